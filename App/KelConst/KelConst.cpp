@@ -1,0 +1,10 @@
+// The module's entry point as the host's loader sees it. The commands are
+// registered here once the command frame is in place; until then the module
+// loads and answers every message with 0.
+#include "wintypes.h"
+
+extern "C" {
+
+__attribute__((visibility("default"))) int gcrxEntryPoint(int /*msg*/, void* /*appId*/) { return 0; }
+
+}  // extern "C"
