@@ -23,20 +23,16 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// A symbolic link is written through, as the target is the file meant.
-std::string ResolveTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      std::string r(real);
-      ::free(real);
-      return r;
-    }
-  }
-  return path;
-}
-
 }  // namespace
+
+std::string KelRealPath(const std::string& nativePath) {
+  if (char* real = ::realpath(nativePath.c_str(), nullptr)) {
+    std::string r(real);
+    ::free(real);
+    return r;
+  }
+  return nativePath;
+}
 
 bool KelPathExists(const std::string& nativePath) {
   struct stat st;
@@ -71,7 +67,10 @@ bool KelReadFile(const std::string& nativePath, std::string& bytes) {
 
 bool KelReplaceFile(const std::string& nativePath, const std::string& bytes) {
   if (nativePath.empty()) return false;
-  const std::string target = ResolveTarget(nativePath);
+  // A symbolic link is written through, as its target is the file meant.
+  struct stat lst;
+  const bool link = ::lstat(nativePath.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+  const std::string target = link ? KelRealPath(nativePath) : nativePath;
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) return false;

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The path with links and "." resolved, or the path itself when it does not resolve.
+std::string KelRealPath(const std::string& nativePath);
+
 // True when something exists at the path (file, folder or other).
 bool KelPathExists(const std::string& nativePath);
 

@@ -1,27 +1,13 @@
 #include "KelModule.h"
 
 #include <dlfcn.h>
-#include <limits.h>
 #include <link.h>
-#include <stdlib.h>
 
 #include <string>
 
 #include "CString.h"
+#include "KelFileIo.h"
 #include "KelPath.h"
-
-namespace {
-
-std::string RealPath(const std::string& path) {
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    std::string r(real);
-    ::free(real);
-    return r;
-  }
-  return path;
-}
-
-}  // namespace
 
 HMODULE LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE /*hFile*/, DWORD /*dwFlags*/) {
   std::string path = KelNativePath(lpLibFileName);
@@ -45,9 +31,9 @@ DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {
   if (hModule) {
     struct link_map* map = nullptr;
     if (::dlinfo(hModule, RTLD_DI_LINKMAP, &map) != 0 || !map) return 0;
-    if (map->l_name && *map->l_name) path = RealPath(map->l_name);
+    if (map->l_name && *map->l_name) path = KelRealPath(map->l_name);
   }
-  if (path.empty()) path = RealPath("/proc/self/exe");
+  if (path.empty()) path = KelRealPath("/proc/self/exe");
   if (!lpFilename || nSize == 0) return 0;
   const std::wstring wide = KelUtf8ToWide(path);
   if (wide.size() < nSize) {

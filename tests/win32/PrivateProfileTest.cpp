@@ -39,6 +39,8 @@ struct ReadCase {
   const char* expected;  // nullptr: not found (the default, "", comes back)
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class PrivateProfileRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(PrivateProfileRead, FollowsTheWindowsRules) {
