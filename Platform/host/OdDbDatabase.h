@@ -86,8 +86,12 @@ class OdDbDatabase {
   // open drawing); the other one gets this one's.
   void dbSwap(OdDbDatabase& other);
   // Header variables and file sections kept from a drawing file.
+  // Sections are named "CLASSES", "BLOCKS", "TABLE:<name>" (tables that are
+  // not modelled) and "SECTION:<name>" (unknown sections).
   DbRawItems& dbFileHeader() { return m_fileHeader; }
+  const DbRawItems& dbFileHeader() const { return m_fileHeader; }
   std::vector<std::pair<std::string, DbRawItems>>& dbFileSections() { return m_fileSections; }
+  const std::vector<std::pair<std::string, DbRawItems>>& dbFileSections() const { return m_fileSections; }
   void dbSetFixedIds(OdDbObjectId blockTable, OdDbObjectId layerTable, OdDbObjectId regAppTable,
                      OdDbObjectId linetypeTable, OdDbObjectId namedDict, OdDbObjectId groupDict,
                      OdDbObjectId modelSpace, OdDbObjectId paperSpace);
