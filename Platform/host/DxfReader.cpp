@@ -357,7 +357,9 @@ Reader::Parts Reader::split(const Record& r, int line, int handleCode) {
 void Reader::run() {
   m_db.journal().setEnabled(false);
   Item it;
+  bool any = false;
   while (nextItem(it)) {
+    any = true;
     if (it.code == 999) continue;
     if (it.code != 0) throw DxfFailure{it.line, "\"0 SECTION\" expected"};
     if (it.value == "EOF") {
@@ -380,6 +382,7 @@ void Reader::run() {
     else
       rawSection("SECTION:" + name.value);
   }
+  if (!any) throw DxfFailure{1, "the file holds no drawing"};
   resolve();
 }
 
@@ -940,7 +943,14 @@ void Reader::resolve() {
   }
   m_db.dbSetFixedIds(m_blockTable, m_layerTable, m_regAppTable, m_linetypeTable, m_rootDict, groupDict, modelSpace,
                      paperSpace);
-  m_db.dbCompleteDefaults();
+  // Handles for what the writer would add are kept only when the file lacks it.
+  bool complete = true;
+  for (const char* k : {"TABLE:VPORT", "TABLE:STYLE", "TABLE:VIEW", "TABLE:UCS", "TABLE:DIMSTYLE", "BLOCKS"}) {
+    bool found = false;
+    for (const auto& sec : m_db.dbFileSections()) found = found || sec.first == k;
+    complete = complete && found;
+  }
+  m_db.dbCompleteDefaults(!complete);
   modelSpace = m_db.modelSpaceId();
   paperSpace = m_db.paperSpaceId();
   auto* ms = OdDbBlockTableRecord::cast(modelSpace.stub()->m_object);

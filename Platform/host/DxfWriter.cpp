@@ -73,11 +73,14 @@ bool live(OdDbObjectId id) { return id.isValid() && !id.isErased(); }
 
 class Writer {
  public:
-  explicit Writer(const OdDbDatabase& db) : m_db(db), m_next(db.handseed()) {}
+  explicit Writer(const OdDbDatabase& db) : m_db(db), m_next(db.dbReservedHandles()), m_seed(db.handseed()) {}
   std::string run();
 
  private:
-  OdDbHandle newHandle() { return OdDbHandle(m_next++); }
+  OdDbHandle newHandle() {
+    if (m_next && m_next < m_db.dbReservedHandles() + OdDbDatabase::kReservedHandles) return OdDbHandle(m_next++);
+    return OdDbHandle(m_seed++);
+  }
   const DbRawItems* section(const std::string& name) const {
     for (const auto& s : m_db.dbFileSections())
       if (s.first == name) return &s.second;
@@ -96,8 +99,40 @@ class Writer {
   void generatedTable(DxfOut& o, const char* name, std::vector<std::string> recordNames);
 
   const OdDbDatabase& m_db;
+  void findMlineStyle();
   uint64_t m_next;
+  uint64_t m_seed;
+  std::string m_mlineStyle = "0";  // handle of the style program-made multilines use
+  OdDbHandle m_genStyleDict, m_genStyle;
 };
+
+// Multilines built by a program name the drawing's "Standard" style; a
+// drawing without multiline styles gets one.
+void Writer::findMlineStyle() {
+  bool needed = false;
+  const auto* ms = OdDbBlockTableRecord::cast(m_db.modelSpaceId().stub()->m_object);
+  for (const OdDbObjectId& id : ms->entityIds())
+    if (live(id))
+      if (const OdDbMline* m = OdDbMline::cast(id.stub()->m_object))
+        if (!m->fileExtra() || m->fileExtra()->own.empty()) needed = true;
+  if (!needed) return;
+  const auto* root = OdDbDictionary::cast(m_db.namedObjectsDictionaryId().stub()->m_object);
+  OdDbObjectId dictId;
+  if (root->getAt(L"ACAD_MLINESTYLE", dictId) == eOk && live(dictId)) {
+    if (const DbRawObject* raw = DbRawObject::cast(dictId.stub()->m_object)) {
+      const DbRawItems& items = raw->items();
+      for (size_t i = 0; i + 1 < items.size(); ++i)
+        if (items[i].first == 3 && (items[i + 1].first == 350 || items[i + 1].first == 360)) {
+          m_mlineStyle = items[i + 1].second;
+          if (items[i].second == "Standard" || items[i].second == "STANDARD") break;
+        }
+    }
+    return;
+  }
+  m_genStyleDict = newHandle();
+  m_genStyle = newHandle();
+  m_mlineStyle = KelWideToUtf8(m_genStyle.ascii().str());
+}
 
 void Writer::objectStart(DxfOut& o, const char* type, const OdDbObject* obj, OdDbObjectId owner, int handleCode) {
   o.str(0, type);
@@ -141,6 +176,7 @@ void Writer::xdata(DxfOut& o, const OdDbObject* obj) {
 }
 
 std::string Writer::run() {
+  findMlineStyle();
   DxfOut body;
   body.s.reserve(1 << 16);
   tables(body);
@@ -180,7 +216,7 @@ void Writer::header(DxfOut& o) {
   o.str(9, "$DWGCODEPAGE");
   o.str(3, "ANSI_1252");
   o.str(9, "$HANDSEED");
-  o.handle(5, OdDbHandle(m_next));
+  o.handle(5, OdDbHandle(m_seed));
   o.str(9, "$CLAYER");
   const OdDbObjectId cl = m_db.clayer();
   const OdDbLayerTableRecord* rec = live(cl) ? OdDbLayerTableRecord::cast(cl.stub()->m_object) : nullptr;
@@ -443,8 +479,8 @@ void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
       }
     } else {
       const int n = m->numVertices();
-      o.str(2, "STANDARD");
-      o.str(340, "0");
+      o.str(2, "Standard");
+      o.str(340, m_mlineStyle);
       o.real(40, 1.0);
       o.integer(70, 0);
       o.integer(71, 1);
@@ -492,15 +528,44 @@ void Writer::objects(DxfOut& o) {
     o.str(100, "AcDbDictionary");
     if (d->isHardOwner()) o.integer(280, 1);
     o.integer(281, d->mergeStyle());
+    if (d->fileExtra()) o.raw(d->fileExtra()->own);
     for (const auto& e : d->entries()) {
       if (!live(e.second)) continue;
       o.wstr(3, e.first);
       o.handle(d->isHardOwner() ? 360 : 350, e.second.handle());
     }
-    if (d->fileExtra()) o.raw(d->fileExtra()->own);
+    if (d->objectId() == m_db.namedObjectsDictionaryId() && !m_genStyleDict.isNull()) {
+      o.str(3, "ACAD_MLINESTYLE");
+      o.handle(350, m_genStyleDict);
+    }
     xdata(o, d);
   };
   dictionary(OdDbDictionary::cast(m_db.namedObjectsDictionaryId().stub()->m_object));
+  if (!m_genStyleDict.isNull()) {
+    o.str(0, "DICTIONARY");
+    o.handle(5, m_genStyleDict);
+    o.handle(330, m_db.namedObjectsDictionaryId().handle());
+    o.str(100, "AcDbDictionary");
+    o.integer(281, 1);
+    o.str(3, "Standard");
+    o.handle(350, m_genStyle);
+    o.str(0, "MLINESTYLE");
+    o.handle(5, m_genStyle);
+    o.handle(330, m_genStyleDict);
+    o.str(100, "AcDbMlineStyle");
+    o.str(2, "Standard");
+    o.integer(70, 0);
+    o.str(3, "");
+    o.integer(62, 256);
+    o.real(51, 90.0);
+    o.real(52, 90.0);
+    o.integer(71, 2);
+    for (double off : {0.5, -0.5}) {
+      o.real(49, off);
+      o.integer(62, 256);
+      o.str(6, "BYLAYER");
+    }
+  }
   for (const auto& s : m_db.dbStubs()) {
     const OdDbObject* obj = s->m_object;
     if (!obj || obj->isErased() || OdDbEntity::cast(const_cast<OdDbObject*>(obj))) continue;

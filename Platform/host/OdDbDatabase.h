@@ -80,6 +80,10 @@ class OdDbDatabase {
   void dbBeforeChange(DbStub* stub);
   void dbCountOpen(int delta) { m_openCount += delta; }
   void dbSetHandseed(uint64_t next);
+  // Handles kept for what the file writer adds (standard tables, block
+  // entities), so that writing one drawing twice gives the same file.
+  uint64_t dbReservedHandles() const { return m_reserved; }
+  static const int kReservedHandles = 16;
   // Every object in creation order (objects whose creation was undone are null).
   const std::vector<std::unique_ptr<DbStub>>& dbStubs() const { return m_stubs; }
   // Takes over another database's whole content (reading a file into the
@@ -98,8 +102,9 @@ class OdDbDatabase {
   // An empty database (no objects at all) for the file reader to fill.
   struct Empty {};
   explicit OdDbDatabase(Empty);
-  // After filling: finds layer "0", ByLayer... and creates what is missing.
-  void dbCompleteDefaults();
+  // After filling: finds layer "0", ByLayer... and creates what is missing;
+  // keeps handles for the file writer when asked.
+  void dbCompleteDefaults(bool reserveHandles = true);
 
  private:
   void createDefaults();
@@ -109,6 +114,7 @@ class OdDbDatabase {
   std::vector<std::unique_ptr<DbStub>> m_stubs;
   std::unordered_map<uint64_t, DbStub*> m_byHandle;
   uint64_t m_nextHandle = 1;
+  uint64_t m_reserved = 0;
   OdDbObjectId m_blockTable, m_layerTable, m_regAppTable, m_linetypeTable, m_namedDict, m_groupDict;
   OdDbObjectId m_modelSpace, m_paperSpace, m_layerZero, m_ltByLayer, m_ltByBlock, m_ltContinuous;
   OdDbObjectId m_clayer;
