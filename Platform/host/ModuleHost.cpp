@@ -1,32 +1,38 @@
 #include "ModuleHost.h"
 
-#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 #include "DbResbuf.h"
 #include "EditorRecorder.h"
+#include "KelModule.h"
 #include "KelPath.h"
 #include "Lisp.h"
 #include "gcrxApp.h"
 
 void* ModuleOpenLibrary(const CString& path, CString& error) {
   std::string native = KelNativePath(path);
-  if (native.empty()) {
-    error = L"no file name";
+  struct stat st;
+  if (native.empty() || stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = L"no such file";
     return nullptr;
   }
-  if (native.find('/') == std::string::npos) native = "./" + native;
-  void* lib = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!lib) {
-    const char* why = dlerror();
-    error = CString::FromUtf8(why ? why : "cannot be loaded");
-  }
+  // A bare file name means the current folder, not the library search path.
+  char* real = realpath(native.c_str(), nullptr);
+  CString full = CString::FromUtf8(real ? real : native.c_str());
+  free(real);
+  HMODULE lib = LoadLibraryExW(full, nullptr, 0);
+  if (!lib) error = L"not a loadable library";
   return lib;
 }
 
-void* ModuleSymbol(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }
+void* ModuleSymbol(void* library, const char* name) {
+  return library ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name)) : nullptr;
+}
 
 void ModuleCloseLibrary(void* library) {
-  if (library) dlclose(library);
+  if (library) FreeLibrary(static_cast<HMODULE>(library));
 }
 
 ModuleHost& ModuleHost::Instance() {

@@ -50,7 +50,7 @@ class ModuleHost {
   Module* m_current = nullptr;
 };
 
-// Library loading used by the loader (dlopen for now; one place to switch).
+// Library loading used by the loader (the Win32 module calls of the platform).
 void* ModuleOpenLibrary(const CString& path, CString& error);
 void* ModuleSymbol(void* library, const char* name);
 void ModuleCloseLibrary(void* library);
