@@ -13,7 +13,7 @@ class AnsweringDriver : public KelUiDriver {
     asked.push_back(text.ToUtf8() + "|" + caption.ToUtf8() + "|" + std::to_string(type));
     return IDNO;
   }
-  INT_PTR RunModal(CDialog&) override { return IDCANCEL; }
+  INT_PTR RunModal(CWnd&) override { return IDCANCEL; }
   std::vector<std::string> asked;
 };
 
