@@ -13,7 +13,7 @@
 #include "DbResbuf.h"
 #include "EditorRecorder.h"
 #include "GcadDrawingFiles.h"
-#include "GcadUiDriver.h"
+#include "KelActionUiDriver.h"
 #include "KelShell.h"
 #include "ModuleHost.h"
 
@@ -143,7 +143,19 @@ int main(int argc, char** argv) {
   bool failed = false;
   rec.SetInputSource(&input);
   rec.SetNoInputHandler([&](const CString&) { failed = true; });
-  GcadUiDriver ui(input);
+  // Dialogs and message boxes read the same lines. Boxes are printed by the
+  // host already, so the driver's own copy of them is dropped.
+  KelLineUiDriver ui(
+      [&](CString& line) {
+        std::string s;
+        if (!input.NextLine(s)) return false;
+        line = CString::FromUtf8(s);
+        return true;
+      },
+      [&](const CString& text) {
+        if (text.Find(L"[メッセージ] ") != 0) rec.Show(L"\n" + text);
+      },
+      !scripted);
   KelSetUiDriver(&ui);
 
   for (const std::string& m : o.modules) {
@@ -160,7 +172,7 @@ int main(int argc, char** argv) {
     if (!input.NextLine(line)) break;
     int result = CommandLine::RunLine(CString::FromUtf8(line));
     if (result != RTNORM && scripted) failed = true;
-    if (ui.Failed()) failed = true;
+    if (ui.Errors() > 0 && scripted) failed = true;
   }
   rec.Show(L"\n");
 
