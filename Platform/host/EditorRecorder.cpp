@@ -60,13 +60,8 @@ namespace {
 struct MessageBoxSinkInstaller {
   MessageBoxSinkInstaller() {
     KelSetMessageBoxSink([](const CString& text, const CString& caption) {
-      EditorRecorder& r = EditorRecorder::Instance();
-      EditorEvent e;
-      e.kind = EditorEvent::kMessageBox;
-      e.text = text;
-      e.detail = caption;
-      r.Record(e);
-      r.Show(L"\n[" + caption + L"] " + text + L"\n");
+      EditorRecorder::Instance().RecordShown(EditorEvent::kMessageBox, text, L"\n[" + caption + L"] " + text + L"\n",
+                                             caption);
     });
   }
 } g_installSink;
@@ -145,13 +140,17 @@ void EditorRecorder::Show(const CString& text) {
   if (m_sink) m_sink(text);
 }
 
-void EditorRecorder::Error(const CString& line) {
+void EditorRecorder::RecordShown(EditorEvent::Kind kind, const CString& text, const CString& shown,
+                                 const CString& detail) {
   EditorEvent e;
-  e.kind = EditorEvent::kError;
-  e.text = line;
+  e.kind = kind;
+  e.text = text;
+  e.detail = detail;
   Record(e);
-  Show(L"\n" + line + L"\n");
+  Show(shown);
 }
+
+void EditorRecorder::Error(const CString& line) { RecordShown(EditorEvent::kError, line, L"\n" + line + L"\n"); }
 
 bool EditorRecorder::TakeAnswer(const CString& prompt, EditorAnswer& answer) {
   EditorInputSource* source = m_source ? m_source : &m_queue;

@@ -179,11 +179,7 @@ int gcedRetVoid() {
 }
 
 int gcdbFail(const wchar_t* message) {
-  EditorRecorder& r = EditorRecorder::Instance();
-  EditorEvent e;
-  e.kind = EditorEvent::kLispFail;
-  e.text = message ? message : L"";
-  r.Record(e);
-  r.Show(L"\n; error: " + e.text + L"\n");
+  CString m(message ? message : L"");
+  EditorRecorder::Instance().RecordShown(EditorEvent::kLispFail, m, L"\n; error: " + m + L"\n");
   return RTNORM;
 }

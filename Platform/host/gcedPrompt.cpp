@@ -73,9 +73,9 @@ int Ask(const wchar_t* prompt, CString& text) {
   return RTNORM;
 }
 
-enum class Want { kPoint, kDist, kAngle };
+enum class Want { kPoint, kPick, kDist, kAngle };
 
-// The shared loop of the point, corner, distance and angle prompts.
+// The shared loop of the point, pick, corner, distance and angle prompts.
 int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) {
   InitGet k = TakeInitGet();
   EditorRecorder& r = EditorRecorder::Instance();
@@ -85,11 +85,11 @@ int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) 
     if (rc != RTNORM) return rc;
     CString t(text);
     t.Trim();
-    if (t.IsEmpty()) return RTNONE;
+    if (t.IsEmpty()) return want == Want::kPick ? RTERROR : RTNONE;  // Enter at a pick: nothing picked
     double pt[3];
     double v = 0.0;
     if (EditorParsePoint(t, base, pt)) {
-      if (want == Want::kPoint) {
+      if (want == Want::kPoint || want == Want::kPick) {
         for (int i = 0; i < 3; ++i) out[i] = pt[i];
         return RTNORM;
       }
@@ -114,7 +114,7 @@ int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) 
       }
       return RTNORM;
     }
-    if (want != Want::kPoint && EditorParseReal(t, v)) {
+    if ((want == Want::kDist || want == Want::kAngle) && EditorParseReal(t, v)) {
       if (want == Want::kDist) {
         *out = v;
       } else {
@@ -125,7 +125,7 @@ int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) 
       return RTNORM;
     }
     if (!MatchKeyword(k, t).IsEmpty()) return RTKWORD;
-    r.Error(want == Want::kPoint  ? L"Invalid point: " + t
+    r.Error(want == Want::kPoint || want == Want::kPick ? L"Invalid point: " + t
             : want == Want::kDist ? L"Requires a distance or a point: " + t
                                   : L"Requires an angle or a point: " + t);
   }
@@ -134,22 +134,13 @@ int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) 
 }  // namespace
 
 int gcutPrintText(const CString& text) {
-  EditorRecorder& r = EditorRecorder::Instance();
-  EditorEvent e;
-  e.kind = EditorEvent::kPrint;
-  e.text = text;
-  r.Record(e);
-  r.Show(text);
+  EditorRecorder::Instance().RecordShown(EditorEvent::kPrint, text, text);
   return RTNORM;
 }
 
 int gcedAlert(const wchar_t* text) {
-  EditorRecorder& r = EditorRecorder::Instance();
-  EditorEvent e;
-  e.kind = EditorEvent::kAlert;
-  e.text = text ? text : L"";
-  r.Record(e);
-  r.Show(L"\n[Alert] " + e.text + L"\n");
+  CString t(text ? text : L"");
+  EditorRecorder::Instance().RecordShown(EditorEvent::kAlert, t, L"\n[Alert] " + t + L"\n");
   return RTNORM;
 }
 
@@ -215,18 +206,4 @@ int gcedGetOrient(const double* base, const wchar_t* prompt, double* result) {
 }
 
 // Used by gcedEntSel, which shares the prompt reading.
-int EditorAskPick(const wchar_t* prompt, double* point) {
-  InitGet k = TakeInitGet();
-  EditorRecorder& r = EditorRecorder::Instance();
-  while (true) {
-    CString text;
-    int rc = Ask(prompt, text);
-    if (rc != RTNORM) return rc;
-    CString t(text);
-    t.Trim();
-    if (t.IsEmpty()) return RTERROR;
-    if (EditorParsePoint(t, nullptr, point)) return RTNORM;
-    if (!MatchKeyword(k, t).IsEmpty()) return RTKWORD;
-    r.Error(L"Invalid point: " + t);
-  }
-}
+int EditorAskPick(const wchar_t* prompt, double* point) { return AskValue(Want::kPick, nullptr, prompt, point); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "../hostdb/DbFixture.h"
 #include "CommandLine.h"
 #include "EditorRecorder.h"
 #include "OdDbArc.h"
@@ -20,70 +21,41 @@
 #include "gcdb.h"
 #include "gced.h"
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public DbTest {
  protected:
   void SetUp() override {
     CommandLine::ResetHost();
-    m_db.reset(new OdDbDatabase());
-    oddbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    DbTest::SetUp();
     Rec().SetNoInputHandler(
         [](const CString& prompt) { ADD_FAILURE() << "no scripted answer for the prompt " << prompt.ToUtf8(); });
   }
   void TearDown() override {
-    EXPECT_EQ(m_db->openObjectCount(), 0) << "an object was left open";
     CommandLine::ResetHost();
-    oddbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
+    DbTest::TearDown();
   }
 
   static EditorRecorder& Rec() { return EditorRecorder::Instance(); }
-  OdDbDatabase* db() { return m_db.get(); }
 
-  OdDbObjectId AddEntity(OdDbEntity* ent, const wchar_t* layer = nullptr) {
-    OdDbBlockTable* bt = nullptr;
-    EXPECT_EQ(db()->getBlockTable(bt, OdDb::kForRead), eOk);
-    OdDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForWrite), eOk);
-    bt->close();
-    if (layer) {
-      EXPECT_EQ(ent->setLayer(layer), eOk);
-    }
-    OdDbObjectId id;
-    EXPECT_EQ(ms->appendOdDbEntity(id, ent), eOk);
-    ms->close();
-    ent->close();
-    return id;
-  }
+  OdDbObjectId AddEntity(OdDbEntity* ent, const wchar_t* layer = nullptr) { return addEntity(ent, layer); }
   OdDbObjectId AddLine(double x1, double y1, double x2, double y2, const wchar_t* layer = nullptr) {
-    return AddEntity(new OdDbLine(OdGePoint3d(x1, y1, 0), OdGePoint3d(x2, y2, 0)), layer);
+    return addLine(x1, y1, x2, y2, layer);
   }
   // Angles in degrees, counter-clockwise from start to end.
   OdDbObjectId AddArc(double cx, double cy, double r, double startDeg, double endDeg, const wchar_t* layer = nullptr) {
-    return AddEntity(new OdDbArc(OdGePoint3d(cx, cy, 0), r, startDeg * M_PI / 180, endDeg * M_PI / 180), layer);
+    return addEntity(new OdDbArc(OdGePoint3d(cx, cy, 0), r, startDeg * M_PI / 180, endDeg * M_PI / 180), layer);
   }
   OdDbObjectId AddLayer(const wchar_t* name, bool frozen = false, bool locked = false) {
-    OdDbLayerTable* lt = nullptr;
-    EXPECT_EQ(db()->getLayerTable(lt, OdDb::kForWrite), eOk);
-    OdDbLayerTableRecord* rec = new OdDbLayerTableRecord();
-    rec->setName(name);
-    rec->setIsFrozen(frozen);
-    rec->setIsLocked(locked);
-    OdDbObjectId id;
-    EXPECT_EQ(lt->add(id, rec), eOk);
-    rec->close();
-    lt->close();
-    return id;
+    return addLayer(name, frozen, locked);
   }
   OdDbObjectId AddGroup(const wchar_t* name, std::vector<OdDbObjectId> members, bool selectable = true,
                         const wchar_t* description = L"") {
-    OdDbDictionary* dict = nullptr;
-    EXPECT_EQ(db()->getGroupDictionary(dict, OdDb::kForWrite), eOk);
-    OdDbGroup* g = new OdDbGroup(description, selectable);
-    OdDbObjectId id;
-    EXPECT_EQ(dict->setAt(name, g, id), eOk);
-    dict->close();
-    for (OdDbObjectId m : members) EXPECT_EQ(g->append(m), eOk);
-    g->close();
+    OdDbObjectId id = addGroup(name, description, members);
+    if (!selectable) {
+      OdDbGroup* g = nullptr;
+      EXPECT_EQ(oddbOpenObject(g, id, OdDb::kForWrite), eOk);
+      g->setSelectable(false);
+      g->close();
+    }
     return id;
   }
   void RemoveGroupName(const wchar_t* name) {
@@ -149,8 +121,6 @@ class EditorTest : public ::testing::Test {
     g->close();
     return ids;
   }
-
-  std::unique_ptr<OdDbDatabase> m_db;
 };
 
 inline void ExpectNear(const OdGePoint3d& p, double x, double y, double tol = 1e-9) {
