@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "EditorRecorder.h"
+#include "EditorTestFixture.h"
 #include "Selection.h"
 #include "afx.h"
 #include "gchost.h"
@@ -23,29 +23,20 @@ struct Seg {
   double x1, y1, x2, y2;
 };
 
-class CadFixture : public ::testing::Test {
+class CadFixture : public EditorTest {
  protected:
   void SetUp() override {
-    m_pDb = new OdDbDatabase;
-    oddbHostApplicationServices()->setWorkingDatabase(m_pDb);
-    EditorRecorder::Instance().Clear();
-    DbTestFaults() = DbFaults();
+    EditorTest::SetUp();
     m_nLiveLists = DbLiveRbCount();
     SetShortVar(L"PICKSTYLE", 0);
   }
 
   void TearDown() override {
-    // Every object opened is closed, every list and selection set released.
-    EXPECT_EQ(m_pDb->openObjectCount(), 0);
+    // Every list and selection set obtained is released.
     EXPECT_EQ(DbLiveRbCount(), m_nLiveLists);
     EXPECT_EQ(SelectionLiveSets(), 0);
-    DbTestFaults() = DbFaults();
-    EditorRecorder::Instance().Clear();
-    oddbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete m_pDb;
+    EditorTest::TearDown();
   }
-
-  static EditorRecorder& Rec() { return EditorRecorder::Instance(); }
 
   static void SetShortVar(LPCWSTR name, int value) {
     resbuf rb = {};
@@ -59,79 +50,37 @@ class CadFixture : public ::testing::Test {
     return rb.resval.rint;
   }
 
-  void AddLayer(LPCWSTR name, bool frozen = false, bool locked = false) {
-    OdDbLayerTable* table = nullptr;
-    ASSERT_EQ(m_pDb->getSymbolTable(table, OdDb::kForWrite), eOk);
-    auto* rec = new OdDbLayerTableRecord;
-    rec->setName(name);
-    rec->setIsFrozen(frozen);
-    rec->setIsLocked(locked);
-    ASSERT_EQ(table->add(rec), eOk);
-    rec->close();
-    table->close();
+  OdDbObjectId AddCircle(double x, double y, double r, LPCWSTR layer = nullptr) {
+    return AddEntity(new OdDbCircle(OdGePoint3d(x, y, 0), r), layer);
   }
-
-  OdDbObjectId Append(OdDbEntity* ent, LPCWSTR layer) {
-    OdDbBlockTable* table = nullptr;
-    EXPECT_EQ(m_pDb->getSymbolTable(table, OdDb::kForRead), eOk);
-    OdDbBlockTableRecord* model = nullptr;
-    EXPECT_EQ(table->getAt(ODDB_MODEL_SPACE, model, OdDb::kForWrite), eOk);
-    table->close();
-    OdDbObjectId id;
-    ent->setLayer(layer);
-    EXPECT_EQ(model->appendOdDbEntity(id, ent), eOk);
-    ent->close();
-    model->close();
-    return id;
-  }
-
-  OdDbObjectId AddLine(double x1, double y1, double x2, double y2, LPCWSTR layer = L"0") {
-    return Append(new OdDbLine(OdGePoint3d(x1, y1, 0), OdGePoint3d(x2, y2, 0)), layer);
-  }
-  OdDbObjectId AddCircle(double x, double y, double r, LPCWSTR layer = L"0") {
-    return Append(new OdDbCircle(OdGePoint3d(x, y, 0), r), layer);
-  }
-  OdDbObjectId AddPolyline(double x1, double y1, double x2, double y2, LPCWSTR layer = L"0") {
+  OdDbObjectId AddPolyline(double x1, double y1, double x2, double y2, LPCWSTR layer = nullptr) {
     auto* pl = new OdDbPolyline;
     pl->addVertexAt(0, x1, y1);
     pl->addVertexAt(1, x2, y2);
-    return Append(pl, layer);
+    return AddEntity(pl, layer);
   }
-  OdDbObjectId AddMline(double x1, double y1, double x2, double y2, LPCWSTR layer = L"0") {
+  OdDbObjectId AddMline(double x1, double y1, double x2, double y2, LPCWSTR layer = nullptr) {
     auto* ml = new OdDbMline;
     ml->appendSeg(OdGePoint3d(x1, y1, 0));
     ml->appendSeg(OdGePoint3d(x2, y2, 0));
-    return Append(ml, layer);
+    return AddEntity(ml, layer);
   }
 
   // The LINEs of model space that are not erased, in creation order; all layers when layer is null.
   std::vector<Seg> Lines(LPCWSTR layer = nullptr) {
     std::vector<Seg> out;
-    OdDbBlockTable* table = nullptr;
-    m_pDb->getSymbolTable(table, OdDb::kForRead);
-    OdDbBlockTableRecord* model = nullptr;
-    table->getAt(ODDB_MODEL_SPACE, model, OdDb::kForRead);
-    table->close();
-    for (OdDbObjectId id : model->entityIds()) {
+    for (OdDbObjectId id : Live()) {
       OdDbLine* line = nullptr;
       if (oddbOpenObject(line, id, OdDb::kForRead) != eOk) continue;
       if (!layer || line->layer() == layer)
         out.push_back({line->startPoint().x, line->startPoint().y, line->endPoint().x, line->endPoint().y});
       line->close();
     }
-    model->close();
     return out;
   }
 
   void EraseAll() {
-    OdDbBlockTable* table = nullptr;
-    m_pDb->getSymbolTable(table, OdDb::kForRead);
-    OdDbBlockTableRecord* model = nullptr;
-    table->getAt(ODDB_MODEL_SPACE, model, OdDb::kForRead);
-    table->close();
-    std::vector<OdDbObjectId> ids = model->entityIds();
-    model->close();
-    for (OdDbObjectId id : ids) {
+    for (OdDbObjectId id : Live()) {
       OdDbObject* obj = nullptr;
       if (oddbOpenOdDbObject(obj, id, OdDb::kForWrite) != eOk || !obj) continue;
       obj->erase();
@@ -139,18 +88,7 @@ class CadFixture : public ::testing::Test {
     }
   }
 
-  int EntityCount() {
-    int n = 0;
-    OdDbBlockTable* table = nullptr;
-    m_pDb->getSymbolTable(table, OdDb::kForRead);
-    OdDbBlockTableRecord* model = nullptr;
-    table->getAt(ODDB_MODEL_SPACE, model, OdDb::kForRead);
-    table->close();
-    for (OdDbObjectId id : model->entityIds())
-      if (!id.isErased()) ++n;
-    model->close();
-    return n;
-  }
+  int EntityCount() { return static_cast<int>(Live().size()); }
 
   // The extended data of an object under one application, one string per item ("code:value").
   std::vector<CString> XData(OdDbObjectId id, LPCWSTR app) {
@@ -203,7 +141,6 @@ class CadFixture : public ::testing::Test {
 
   void AnswerPoint(double x, double y) { Rec().PushAnswer(EditorAnswer::Point(x, y)); }
 
-  OdDbDatabase* m_pDb = nullptr;
   long m_nLiveLists = 0;
 };
 

@@ -69,7 +69,7 @@ TEST_F(FigureTest, StyleListWithoutItsApplicationIsRefusedByTheHost) {
     EXPECT_TRUE(XData(f.m_idLast, L"KELVRAVEX5").empty());
   }
   EXPECT_EQ(fresh->openObjectCount(), 0);
-  oddbHostApplicationServices()->setWorkingDatabase(m_pDb);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
   delete fresh;
 }
 
@@ -190,7 +190,7 @@ TEST_F(FigureTest, AppendFailures) {
   EXPECT_EQ(f.AppendEntity(line, id), 124);
   EXPECT_EQ(f.AppendToModelSpace(line, L"0"), -1);
   delete line;
-  oddbHostApplicationServices()->setWorkingDatabase(m_pDb);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
 
   line = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
   EXPECT_EQ(f.AppendEntity(line, id), 0);

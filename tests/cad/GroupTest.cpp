@@ -7,14 +7,6 @@ namespace {
 
 class GroupTest : public CadFixture {
  protected:
-  OdDbObjectId Named(LPCWSTR name) {
-    OdDbDictionary* dict = nullptr;
-    OdDbObjectId id;
-    m_pDb->getGroupDictionary(dict, OdDb::kForRead);
-    dict->getAt(name, id);
-    dict->close();
-    return id;
-  }
   CString Description(OdDbObjectId id) {
     OdDbGroup* g = nullptr;
     CString d;
@@ -24,15 +16,6 @@ class GroupTest : public CadFixture {
     }
     return d;
   }
-  std::vector<OdDbObjectId> Members(OdDbObjectId id) {
-    std::vector<OdDbObjectId> ids;
-    OdDbGroup* g = nullptr;
-    if (oddbOpenObject(g, id, OdDb::kForRead) == eOk) {
-      g->allEntityIds(ids);
-      g->close();
-    }
-    return ids;
-  }
 };
 
 TEST_F(GroupTest, TwoGroupsOnOneObjectAreChained) {
@@ -40,7 +23,7 @@ TEST_F(GroupTest, TwoGroupsOnOneObjectAreChained) {
   group.CreateGroup(L"KEL_FRAME");
   OdDbObjectId frame = group.m_idGroup;
   ASSERT_FALSE(frame.isNull());
-  EXPECT_EQ(Named(L"KEL_FRAME"), frame);
+  EXPECT_EQ(GroupNamed(L"KEL_FRAME"), frame);
   EXPECT_EQ(Description(frame), L"Kelvra-VEX5");
   EXPECT_TRUE(group.m_strHandle.IsEmpty());
 
@@ -66,7 +49,7 @@ TEST_F(GroupTest, RemovedNameKeepsDescriptionAndMembers) {
   OdDbObjectId id = group.m_idGroup;
 
   group.RemoveGroupName(L"KEL_FRAME");
-  EXPECT_TRUE(Named(L"KEL_FRAME").isNull());
+  EXPECT_TRUE(GroupNamed(L"KEL_FRAME").isNull());
   EXPECT_EQ(Description(id), L"Kelvra-VEX5");
   EXPECT_EQ(Members(id), (std::vector<OdDbObjectId>{a, b}));
 
@@ -84,7 +67,7 @@ TEST_F(GroupTest, RemovedNameKeepsDescriptionAndMembers) {
 
   // The name is free for the next detail.
   group.CreateGroup(L"KEL_FRAME");
-  EXPECT_NE(Named(L"KEL_FRAME"), id);
+  EXPECT_NE(GroupNamed(L"KEL_FRAME"), id);
 }
 
 TEST_F(GroupTest, KeepLinesOnlyAndGroupOfTwo) {
@@ -92,7 +75,7 @@ TEST_F(GroupTest, KeepLinesOnlyAndGroupOfTwo) {
   OdDbObjectId circle = AddCircle(5, 5, 1);
   CKelARXGroup group;
   group.CreateGroupOfTwo(L"PAIR", line, circle);
-  OdDbObjectId pair = Named(L"PAIR");
+  OdDbObjectId pair = GroupNamed(L"PAIR");
   ASSERT_FALSE(pair.isNull());
   EXPECT_EQ(Description(pair), L"Kelvra-VEX5 PAIR");
   EXPECT_EQ(Members(pair).size(), 2u);
@@ -110,13 +93,13 @@ TEST_F(GroupTest, DetailGroupFromTheTwoTemporaryGroups) {
   f.AppendToGroup(b);
   CString h = f.m_strHandle;
   EXPECT_EQ(f.CreateGroupFromGroups(h, L"KEL_FIT", L"KEL_FRAME"), RTNORM);
-  OdDbObjectId detail = Named(h);
+  OdDbObjectId detail = GroupNamed(h);
   ASSERT_FALSE(detail.isNull());
   EXPECT_EQ(Description(detail), h);
   EXPECT_EQ(Members(detail), (std::vector<OdDbObjectId>{b, a}));
 
   EXPECT_EQ(f.CreateGroupFromGroups(L"OTHER", L"NO_SUCH", L"KEL_FRAME"), RTERROR);
-  EXPECT_TRUE(Named(L"OTHER").isNull());
+  EXPECT_TRUE(GroupNamed(L"OTHER").isNull());
 }
 
 TEST_F(GroupTest, GroupCommandWrappers) {
@@ -128,7 +111,7 @@ TEST_F(GroupTest, GroupCommandWrappers) {
   EXPECT_EQ(f.m_bGroupCreated, 1);
   f.AddLine(p2, p1);
   EXPECT_EQ(f.GroupLast(), RTNORM);
-  OdDbObjectId test = Named(L"KEL_TEST");
+  OdDbObjectId test = GroupNamed(L"KEL_TEST");
   ASSERT_FALSE(test.isNull());
   EXPECT_EQ(Members(test).size(), 2u);
 
@@ -140,11 +123,11 @@ TEST_F(GroupTest, GroupCommandWrappers) {
 
   EXPECT_EQ(f.ExplodeGroup(L"KEL_TEST"), RTNORM);
   EXPECT_EQ(f.m_bGroupCreated, 0);
-  EXPECT_TRUE(Named(L"KEL_TEST").isNull());
+  EXPECT_TRUE(GroupNamed(L"KEL_TEST").isNull());
   EXPECT_EQ(Lines().size(), 3u);
 
   EXPECT_EQ(f.GroupWindow(w1, w2), RTNORM);
-  EXPECT_EQ(Members(Named(L"KEL_TEST")).size(), 1u);
+  EXPECT_EQ(Members(GroupNamed(L"KEL_TEST")).size(), 1u);
   f.ResetGroupFlag();
   EXPECT_EQ(f.m_bGroupCreated, 0);
 
@@ -162,9 +145,9 @@ TEST_F(GroupTest, MergeGroupsExplodesTheParts) {
   f.CreateGroup(L"GB");
   f.AppendToGroup(b);
   f.MergeGroups(L"ALL", L"GA", L"GB");
-  EXPECT_EQ(Members(Named(L"ALL")), (std::vector<OdDbObjectId>{a, b}));
-  EXPECT_TRUE(Named(L"GA").isNull());
-  EXPECT_TRUE(Named(L"GB").isNull());
+  EXPECT_EQ(Members(GroupNamed(L"ALL")), (std::vector<OdDbObjectId>{a, b}));
+  EXPECT_TRUE(GroupNamed(L"GA").isNull());
+  EXPECT_TRUE(GroupNamed(L"GB").isNull());
 }
 
 }  // namespace

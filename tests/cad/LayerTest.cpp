@@ -8,21 +8,14 @@ namespace {
 class LayerTest : public CadFixture {
  protected:
   bool Flag(LPCWSTR name, bool frozen) {
-    OdDbLayerTable* table = nullptr;
-    m_pDb->getSymbolTable(table, OdDb::kForRead);
-    OdDbLayerTableRecord* rec = nullptr;
-    bool value = false;
-    if (table->getAt(name, rec, OdDb::kForRead) == eOk && rec) {
-      value = frozen ? rec->isFrozen() : rec->isLocked();
-      rec->close();
-    }
-    table->close();
-    return value;
+    bool isFrozen = false, isLocked = false;
+    LayerFlags(name, isFrozen, isLocked);
+    return frozen ? isFrozen : isLocked;
   }
   CString CurrentLayer() {
     OdDbLayerTableRecord* rec = nullptr;
     CString name;
-    if (oddbOpenObject(rec, m_pDb->clayer(), OdDb::kForRead) == eOk && rec) {
+    if (oddbOpenObject(rec, db()->clayer(), OdDb::kForRead) == eOk && rec) {
       name = rec->getName();
       rec->close();
     }

@@ -100,7 +100,7 @@ TEST_F(LineEditTest, BreakLeavesOtherLinesAlone) {
   // Without a working database nothing changes.
   oddbHostApplicationServices()->setWorkingDatabase(nullptr);
   EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
-  oddbHostApplicationServices()->setWorkingDatabase(m_pDb);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
   DbTestFaults().modelSpaceFails = true;
   EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
   DbTestFaults().modelSpaceFails = false;
@@ -197,7 +197,7 @@ TEST_F(LineEditTest, MergeWithoutDatabasePrintsAndReturns5100) {
   oddbHostApplicationServices()->setWorkingDatabase(nullptr);
   double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0};
   EXPECT_EQ(f.MergeCollinearLines(c1, c2), RTNORM);
-  oddbHostApplicationServices()->setWorkingDatabase(m_pDb);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
   EXPECT_EQ(Printed(), L"データベースの取得に失敗しました\n");
 }
 
