@@ -180,6 +180,23 @@ struct Hand {
     if (parent) parent->AddChild(k, -1);
     return k;
   }
+  KelParam* Param(const wchar_t* expression, KelSlaveLinkManager* root) {
+    auto* p = new KelParam;
+    KelFigureDimension d;
+    d.SetText(expression);
+    p->SetDimension(d);
+    p->AddLink(root, -1);
+    m.AddParam(p, -1);
+    return p;
+  }
+  KelFigureArc* Arc(double cx, double cy, double start, double r, KelFigureLine* radiusLine) {
+    auto* a = new KelFigureArc(KelCoordinate(cx, cy, 0), start, start + 90, r);
+    a->SetType(FIGTYPE_ARC);
+    m.AddFigure(a, -1);
+    radiusLine->SetArc(a);
+    radiusLine->SetRadiusLine(1);
+    return a;
+  }
 };
 
 TEST(RecomputeTest, ApplyLengthKeepsTheStoredDirection) {
@@ -244,18 +261,8 @@ TEST(RecomputeTest, OriginComesFromAnyTree) {
   KelFigureLine* a = h.Line(100, 100, 300, 100);
   KelFigureLine* b = h.Line(-200, 0, 0, 0);
   KelFigureLine* c = h.Line(0, 0, 0, 50);
-  auto* p1 = new KelParam;
-  auto* p2 = new KelParam;
-  KelFigureDimension d;
-  d.SetText(L"A");
-  p1->SetDimension(d);
-  d.SetText(L"B");
-  p2->SetDimension(d);
-  p1->AddLink(h.Link(a, nullptr), -1);
-  p2->AddLink(h.Link(b, nullptr), -1);
-  h.Link(c, static_cast<KelSlaveLinkManager*>(p2->GetLink(0)));
-  h.m.AddParam(p1, -1);
-  h.m.AddParam(p2, -1);
+  h.Param(L"A", h.Link(a, nullptr));
+  h.Link(c, static_cast<KelSlaveLinkManager*>(h.Param(L"B", h.Link(b, nullptr))->GetLink(0)));
   ASSERT_EQ(Apply(&h.m, {L"A=100", L"B=300"}), 1);
   ASSERT_EQ(h.m.Compute(), 1);
   // b grows to (-200,0)-(100,0); its end at the origin moved by 100, so all
@@ -272,19 +279,10 @@ TEST(RecomputeTest, ArcsFollowTheirRadiusLines) {
   Hand h;
   KelFigureLine* base = h.Line(0, 0, 100, 0);
   KelFigureLine* leaf = h.Line(100, 50, 100, 0);
-  auto* arc = new KelFigureArc(KelCoordinate(100, 0, 0), 0, 90, 50);
-  arc->SetType(FIGTYPE_ARC);
-  h.m.AddFigure(arc, -1);
-  leaf->SetArc(arc);
-  leaf->SetRadiusLine(1);
-  auto* p = new KelParam;
-  KelFigureDimension d;
-  d.SetText(L"W");
-  p->SetDimension(d);
+  KelFigureArc* arc = h.Arc(100, 0, 0, 50, leaf);
   KelSlaveLinkManager* root = h.Link(base, nullptr);
   h.Link(leaf, root);
-  p->AddLink(root, -1);
-  h.m.AddParam(p, -1);
+  h.Param(L"W", root);
   ASSERT_EQ(Apply(&h.m, {L"W=180"}), 1);
   ASSERT_EQ(h.m.Compute(), 1);
   EXPECT_TRUE(arc->GetCenter().IsEqual(KelCoordinate(180, 0, 0)));
@@ -293,11 +291,7 @@ TEST(RecomputeTest, ArcsFollowTheirRadiusLines) {
   // Quadrant 2: the radius line runs up to the centre from below.
   Hand q;
   KelFigureLine* r = q.Line(0, -80, 0, 0);
-  auto* lower = new KelFigureArc(KelCoordinate(0, 0, 0), 180, 270, 80);
-  lower->SetType(FIGTYPE_ARC);
-  q.m.AddFigure(lower, -1);
-  r->SetArc(lower);
-  r->SetRadiusLine(1);
+  KelFigureArc* lower = q.Arc(0, 0, 180, 80, r);
   r->SetDriven(1);
   ASSERT_EQ(q.m.Compute(), 1);
   EXPECT_TRUE(lower->GetCenter().IsEqual(KelCoordinate(0, 0, 0)));
