@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   // host already, so the driver's own copy of them is dropped.
   KelLineUiDriver ui(
       [&](CString& line) {
+        rec.Show(L"\nDialog> ");
         std::string s;
         if (!input.NextLine(s)) return false;
         line = CString::FromUtf8(s);
