@@ -246,11 +246,11 @@ void DrawPlan(Canvas& c, Family f, int n) {
 void DrawDetail(Canvas& c, const CString& key) {
   c.Fill(20, 30, 80, 150, kWall);
   c.Fill(80, 60, 130, 120, kWood), c.Box(80, 60, 130, 120, kInk, 2);
-  c.Fill(130, 80, 200, 100, kGlass), c.Box(130, 80, 200, 100, kInk);
+  c.Fill(130, 80, 180, 100, kGlass), c.Box(130, 80, 180, 100, kInk);
   const bool ace = key == L"D" || key == L"DE";
   const wchar_t* letters = ace ? L"N D G C t1 t2 t3 t4 t5" : L"L1 L2 L3 L4 L5 L6 t1 t6 G N1 N2";
   c.DimH(80, 130, 50, ace ? L"N" : L"L1");
-  c.DimV(210, 60, 120, ace ? L"D" : L"L2");
+  c.DimV(192, 60, 120, ace ? L"D" : L"L2");
   CString all = letters;
   c.Text(8, 160, all.Left(18), kNote, 1);
   c.Text(120, 160, all.Mid(18), kNote, 1);
