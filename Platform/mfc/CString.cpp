@@ -17,7 +17,7 @@ locale_t CLocale() {
   return loc;
 }
 
-std::string FormatNumber(const std::string& spec, const CFormatArg* a, char conv) {
+std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char conv) {
   char buf[512];
   locale_t old = uselocale(CLocale());
   int n = 0;
@@ -29,7 +29,7 @@ std::string FormatNumber(const std::string& spec, const CFormatArg* a, char conv
                          : a->kind == CFormatArg::kDouble ? static_cast<long long>(a->d)
                                                           : 0)
                       : 0;
-      n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), v);
+      n = std::snprintf(buf, sizeof buf, (fmtSpec + "lld").c_str(), v);
       break;
     }
     case 'u':
@@ -41,7 +41,7 @@ std::string FormatNumber(const std::string& spec, const CFormatArg* a, char conv
                                   : a->kind == CFormatArg::kDouble ? static_cast<unsigned long long>(a->d)
                                                                    : 0)
                                : 0;
-      n = std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), v);
+      n = std::snprintf(buf, sizeof buf, (fmtSpec + "ll" + conv).c_str(), v);
       break;
     }
     default: {
@@ -50,7 +50,7 @@ std::string FormatNumber(const std::string& spec, const CFormatArg* a, char conv
                       : a->kind == CFormatArg::kUInt ? static_cast<double>(a->u)
                                                      : 0.0)
                    : 0.0;
-      n = std::snprintf(buf, sizeof buf, (spec + conv).c_str(), v);
+      n = std::snprintf(buf, sizeof buf, (fmtSpec + conv).c_str(), v);
       break;
     }
   }
@@ -368,11 +368,11 @@ std::wstring CString::FormatList(LPCWSTR fmt, const CFormatArg* args, int nArgs)
       out += L'%';
       continue;
     }
-    std::string spec = "%";
+    std::string fmtSpec = "%";
     bool left = false;
     while (*p == L'-' || *p == L'+' || *p == L' ' || *p == L'#' || *p == L'0') {
       if (*p == L'-') left = true;
-      spec += static_cast<char>(*p++);
+      fmtSpec += static_cast<char>(*p++);
     }
     int width = -1;
     if (*p == L'*') {
@@ -380,31 +380,31 @@ std::wstring CString::FormatList(LPCWSTR fmt, const CFormatArg* args, int nArgs)
       width = a ? static_cast<int>(a->kind == CFormatArg::kUInt ? a->u : a->i) : 0;
       if (width < 0) {
         left = true;
-        spec += '-';
+        fmtSpec += '-';
         width = -width;
       }
-      spec += std::to_string(width);
+      fmtSpec += std::to_string(width);
       ++p;
     } else {
       while (*p >= L'0' && *p <= L'9') {
         width = (width < 0 ? 0 : width * 10) + (*p - L'0');
-        spec += static_cast<char>(*p++);
+        fmtSpec += static_cast<char>(*p++);
       }
     }
     int prec = -1;
     if (*p == L'.') {
-      spec += '.';
+      fmtSpec += '.';
       ++p;
       prec = 0;
       if (*p == L'*') {
         const CFormatArg* a = take();
         prec = a ? static_cast<int>(a->kind == CFormatArg::kUInt ? a->u : a->i) : 0;
-        spec += std::to_string(prec);
+        fmtSpec += std::to_string(prec);
         ++p;
       } else {
         while (*p >= L'0' && *p <= L'9') {
           prec = prec * 10 + (*p - L'0');
-          spec += static_cast<char>(*p++);
+          fmtSpec += static_cast<char>(*p++);
         }
       }
     }
@@ -459,7 +459,7 @@ std::wstring CString::FormatList(LPCWSTR fmt, const CFormatArg* args, int nArgs)
       case L'G':
       case L'a':
       case L'A':
-        out += KelUtf8ToWide(FormatNumber(spec, a, static_cast<char>(conv)));
+        out += KelUtf8ToWide(FormatNumber(fmtSpec, a, static_cast<char>(conv)));
         break;
       default:
         out += conv;

@@ -5,3 +5,7 @@
 #include "wcrt.h"
 #include "CString.h"
 #include "CArray.h"
+#include "CObject.h"
+#include "CFile.h"
+#include "CMemFile.h"
+#include "CArchive.h"

@@ -1,0 +1,19 @@
+// Whole-file reads and writes on native paths. A write goes to a temporary
+// file in the same folder that is then renamed over the target, so a failed
+// write leaves the old file as it was.
+#pragma once
+
+#include <string>
+
+// The path with links and "." resolved, or the path itself when it does not resolve.
+std::string KelRealPath(const std::string& nativePath);
+
+// True when something exists at the path (file, folder or other).
+bool KelPathExists(const std::string& nativePath);
+
+// False when the file is missing or unreadable.
+bool KelReadFile(const std::string& nativePath, std::string& bytes);
+
+// Replaces (or creates) the file with these bytes. Fails when the folder is
+// missing or the existing file is read-only; keeps the file's permissions.
+bool KelReplaceFile(const std::string& nativePath, const std::string& bytes);
