@@ -414,7 +414,6 @@ int CKelGuiMain::kelGuiSMain1(CString strType, bool bShow) {
   sheet.AddPage(&sheet.m_pageSGeneral1);
   sheet.AddPage(&sheet.m_pageSDetail);
   sheet.AddPage(&sheet.m_pageLayer);
-  OutputDebugStringW(strType);
 
   sheet.SetTitle(SheetTitle(kelGetTitle(strType)));
 
