@@ -17,10 +17,26 @@ locale_t CLocale() {
   return loc;
 }
 
-std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char conv) {
-  char buf[512];
+// Formats one number with printf in the "C" locale; long results (wide
+// fields, many decimals) are not cut.
+template <class T>
+std::string PrintNumber(const std::string& format, T v) {
   locale_t old = uselocale(CLocale());
-  int n = 0;
+  char buf[512];
+  int n = std::snprintf(buf, sizeof buf, format.c_str(), v);
+  std::string out;
+  if (n >= 0 && static_cast<size_t>(n) < sizeof buf) {
+    out.assign(buf, static_cast<size_t>(n));
+  } else if (n > 0) {
+    out.resize(static_cast<size_t>(n) + 1);
+    std::snprintf(&out[0], out.size(), format.c_str(), v);
+    out.resize(static_cast<size_t>(n));
+  }
+  uselocale(old);
+  return out;
+}
+
+std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char conv) {
   switch (conv) {
     case 'd':
     case 'i': {
@@ -29,8 +45,7 @@ std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char c
                          : a->kind == CFormatArg::kDouble ? static_cast<long long>(a->d)
                                                           : 0)
                       : 0;
-      n = std::snprintf(buf, sizeof buf, (fmtSpec + "lld").c_str(), v);
-      break;
+      return PrintNumber(fmtSpec + "lld", v);
     }
     case 'u':
     case 'x':
@@ -41,8 +56,7 @@ std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char c
                                   : a->kind == CFormatArg::kDouble ? static_cast<unsigned long long>(a->d)
                                                                    : 0)
                                : 0;
-      n = std::snprintf(buf, sizeof buf, (fmtSpec + "ll" + conv).c_str(), v);
-      break;
+      return PrintNumber(fmtSpec + "ll" + conv, v);
     }
     default: {
       double v = a ? (a->kind == CFormatArg::kDouble ? a->d
@@ -50,13 +64,9 @@ std::string FormatNumber(const std::string& fmtSpec, const CFormatArg* a, char c
                       : a->kind == CFormatArg::kUInt ? static_cast<double>(a->u)
                                                      : 0.0)
                    : 0.0;
-      n = std::snprintf(buf, sizeof buf, (fmtSpec + conv).c_str(), v);
-      break;
+      return PrintNumber(fmtSpec + conv, v);
     }
   }
-  uselocale(old);
-  if (n < 0) return std::string();
-  return std::string(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
 std::wstring Pad(std::wstring s, int width, bool left) {

@@ -14,6 +14,11 @@ void KelSetUiDriver(KelUiDriver* driver) { g_driver = driver; }
 void KelSetMessageBoxSink(std::function<void(const CString&, const CString&)> sink) { Sink() = std::move(sink); }
 
 int KelShowMessageBox(const CString& text, const CString& caption, UINT type) {
+  KelUiTrace(L"MessageBox " + text);
   if (Sink()) Sink()(text, caption);
   return g_driver ? g_driver->MessageBox(text, caption, type) : IDOK;
+}
+
+void KelUiTrace(const CString& event) {
+  if (g_driver) g_driver->OnUiEvent(event);
 }

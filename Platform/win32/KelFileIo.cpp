@@ -91,3 +91,13 @@ bool KelReplaceFile(const std::string& nativePath, const std::string& bytes) {
   if (!ok) ::unlink(temp.c_str());
   return ok;
 }
+
+bool KelCreateFile(const std::string& nativePath, const std::string& bytes, unsigned mode) {
+  if (nativePath.empty()) return false;
+  int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (!ok) ::unlink(nativePath.c_str());
+  return ok;
+}

@@ -17,3 +17,7 @@ bool KelReadFile(const std::string& nativePath, std::string& bytes);
 // Replaces (or creates) the file with these bytes. Fails when the folder is
 // missing or the existing file is read-only; keeps the file's permissions.
 bool KelReplaceFile(const std::string& nativePath, const std::string& bytes);
+
+// Creates the file with these bytes only when nothing exists at the path; a
+// failed write leaves no partial file. mode is reduced by the umask.
+bool KelCreateFile(const std::string& nativePath, const std::string& bytes, unsigned mode = 0666);

@@ -6,3 +6,8 @@
 #include "KelPath.h"
 #include "PrivateProfile.h"
 #include "KelModule.h"
+#include "KelWinError.h"
+#include "KelSplitPath.h"
+#include "KelFileApi.h"
+#include "KelShell.h"
+#include "KelMessageBox.h"

@@ -1,0 +1,9 @@
+#include "CButton.h"
+
+#include "KelWindowState.h"
+
+int CButton::GetCheck() const { return m_hWnd ? m_hWnd->check : BST_UNCHECKED; }
+
+void CButton::SetCheck(int nCheck) {
+  if (m_hWnd) m_hWnd->check = nCheck;
+}
