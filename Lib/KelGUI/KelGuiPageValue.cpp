@@ -58,20 +58,6 @@ bool KelIsTypeInList(const CString& strLetter, int nNumber, const wchar_t* const
   return false;
 }
 
-CString KelReadProfile(LPCWSTR pszSection, LPCWSTR pszKey, const CString& strPath) {
-  // Grow the buffer until the value fits, so nothing is cut.
-  for (DWORD nSize = 256;; nSize *= 4) {
-    CString strValue;
-    const DWORD nCopied = GetPrivateProfileStringW(pszSection, pszKey, L"", strValue.GetBuffer(nSize), nSize, strPath);
-    strValue.ReleaseBuffer(static_cast<int>(nCopied));
-    if (nCopied + 1 < nSize || nSize >= (1u << 24)) return strValue;
-  }
-}
-
-void KelWriteProfile(LPCWSTR pszSection, LPCWSTR pszKey, const CString& strValue, const CString& strPath) {
-  WritePrivateProfileStringW(pszSection, pszKey, strValue, strPath);
-}
-
 CString KelFilePath(const CString& strFolder, LPCWSTR pszName) { return strFolder + L"\\" + pszName; }
 
 void KelFillLWinCombo(CComboBox& combo, bool bCoupled) {

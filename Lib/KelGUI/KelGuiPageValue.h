@@ -36,10 +36,6 @@ void KelShowTypePicture(TBitmap& bmp, TStatic& picture, const CString& strName, 
   picture.SetBitmap(static_cast<HBITMAP>(bmp.Detach()));
 }
 
-// The value of a key of an ini file, whole; "" when file, section or key is missing.
-CString KelReadProfile(LPCWSTR pszSection, LPCWSTR pszKey, const CString& strPath);
-// Writes one key at once; a failure is not reported.
-void KelWriteProfile(LPCWSTR pszSection, LPCWSTR pszKey, const CString& strValue, const CString& strPath);
 // folder + "\" + file name, the folder taken as it is.
 CString KelFilePath(const CString& strFolder, LPCWSTR pszName);
 

@@ -64,6 +64,7 @@ TEST_F(GuiSheetTest, A11SheetShowsItsValuesByTheMarkers) {
        })
     ui.Add(line);
   ui.Add(ExpectVisible(1025, false));
+  ui.Add(L"tab 一般");
   ui.Add(L"set Ｗ 1700");
   ui.Add(L"cancel");
   ui.Add(L"tab 一般");  // never run: the sheet is closed

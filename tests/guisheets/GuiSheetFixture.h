@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "KelGuiMain.h"
+#include "CKelGuiMain.h"
 #include "KelTempDir.h"
 #include "KelTestUiDriver.h"
 #include "afxwin.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "KelGuiMain.h"
+#include "CKelGuiMain.h"
 #include "KelShell.h"
 #include "KelTempDir.h"
 #include "windows.h"

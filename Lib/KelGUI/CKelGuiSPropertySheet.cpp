@@ -1,8 +1,8 @@
-#include "KelGuiSPropertySheet.h"
+#include "CKelGuiSPropertySheet.h"
 
 #include "KelGuiDialogTemplates.h"
 
-IMPLEMENT_DYNAMIC(CKelGuiSPropertySheet, CPropertySheet)
+IMPLEMENT_DYNAMIC(CKelGuiSPropertySheet, CObject)
 
 CKelGuiSPropertySheet::CKelGuiSPropertySheet(LPCWSTR pszCaption, CWnd* pParentWnd)
     : CPropertySheet(pszCaption, pParentWnd, 0), m_strCaption(pszCaption) {

@@ -3,7 +3,7 @@
 // never adds it, and no template 2003 exists.
 #pragma once
 
-#include "KelGuiEGeneralPage.h"
+#include "CKelGuiEGeneralPage.h"
 #include "KelGuiSBitmap.h"
 #include "KelGuiSBitmapStaic.h"
 

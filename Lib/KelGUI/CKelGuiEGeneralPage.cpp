@@ -1,4 +1,4 @@
-#include "KelGuiEGeneralPage.h"
+#include "CKelGuiEGeneralPage.h"
 
 #include "KelGuiMessages.h"
 #include "KelGuiPageValue.h"

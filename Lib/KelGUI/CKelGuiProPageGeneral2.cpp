@@ -1,10 +1,10 @@
-#include "KelGuiProPageGeneral2.h"
+#include "CKelGuiProPageGeneral2.h"
 
 #include "KelGuiCurFinish.h"
 #include "KelGuiPageValue.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral2, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral2, CObject)
 
 CKelGuiProPageGeneral2::CKelGuiProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGUI_GENERAL2, 0, g_nCurFinish) {}
 

@@ -1,7 +1,7 @@
 // The entry object of the dialog library and its exported factory.
 #pragma once
 
-#include "KelGuiMainBase.h"
+#include "CKelGuiMainBase.h"
 
 class CKelGuiMain : public CKelGuiMainBase {
  public:

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGuiProPageDetail.h"
-#include "KelGuiProPageGeneral1.h"
-#include "KelGuiProPageGeneral2.h"
-#include "KelGuiProPageLayer1.h"
+#include "CKelGuiProPageDetail.h"
+#include "CKelGuiProPageGeneral1.h"
+#include "CKelGuiProPageGeneral2.h"
+#include "CKelGuiProPageLayer1.h"
 
 class CKelGuiPropertySheet : public CPropertySheet {
   DECLARE_DYNAMIC(CKelGuiPropertySheet)

@@ -1,15 +1,16 @@
-#include "KelGuiMain.h"
+#include "CKelGuiMain.h"
 
 #include <new>
 
+
 #include "KelGuiMessages.h"
 #include "KelGuiNumberCheck.h"
-#include "KelGuiPropertySheet.h"
-#include "KelGuiSPropertySheet.h"
+#include "CKelGuiPropertySheet.h"
+#include "CKelGuiSPropertySheet.h"
 #include "KelGuiTypeTitle.h"
-#include "KelParamFile.h"
-#include "KelGuiSParamFile.h"
-#include "KelUserAppData.h"
+#include "CKelGuiSParamFile.h"
+#include "CKelParamFile.h"
+#include "KelGuiSpecialFolders.h"
 
 namespace {
 // A type string split into edit mode, letter and number. The letter stays
@@ -45,7 +46,8 @@ void ClearHelpFlags(CPropertySheet& sheet) {
 }
 void ClearHelpFlag(CPropertyPage& page) { page.m_psp.dwFlags &= ~static_cast<DWORD>(PSP_HASHELP); }
 
-CWnd* HostFrame() { return gcedGetGcadFrame(); }
+// The host's main frame is the sheets' parent; headless, there is none.
+CWnd* HostFrame() { return nullptr; }
 
 CString SheetTitle(const CString& strTitle) {
   CString strSheetTitle;

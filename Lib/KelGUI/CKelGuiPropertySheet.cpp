@@ -1,8 +1,8 @@
-#include "KelGuiPropertySheet.h"
+#include "CKelGuiPropertySheet.h"
 
 #include "KelGuiDialogTemplates.h"
 
-IMPLEMENT_DYNAMIC(CKelGuiPropertySheet, CPropertySheet)
+IMPLEMENT_DYNAMIC(CKelGuiPropertySheet, CObject)
 
 CKelGuiPropertySheet::CKelGuiPropertySheet(LPCWSTR pszCaption, CWnd* pParentWnd)
     : CPropertySheet(pszCaption, pParentWnd, 0), m_strCaption(pszCaption) {

@@ -1,11 +1,13 @@
-#include "KelGuiSProPageDetail.h"
+#include "CKelGuiSProPageDetail.h"
 
 #include "KelGuiCurFinish.h"
+#include "KelGuiFiles.h"
 #include "KelGuiPageValue.h"
+#include "KelGuiProfile.h"
 #include "KelGuiResource.h"
-#include "KelUserAppData.h"
+#include "KelGuiSpecialFolders.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageDetail, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageDetail, CObject)
 
 CKelGuiSProPageDetail::CKelGuiSProPageDetail() : CPropertyPage(IDD_KELGUI_SDETAIL) {}
 
@@ -64,11 +66,11 @@ CString FinishKey(LPCWSTR pszStem) { return CString(pszStem) + (g_nCurSFinish !=
 CString CKelGuiSProPageDetail::UserDatPath(CString* pstrFolder) const {
   const CString strFolder = RedirectToUserAppData(m_strEntFilePath);
   if (pstrFolder) *pstrFolder = strFolder;
-  return KelFilePath(strFolder, L"DUZUZADER.DAT");
+  return KelFilePath(strFolder, KELGUI_DAT_FILE);
 }
 
 CString CKelGuiSProPageDetail::LoadRemembered(LPCWSTR pszSection, LPCWSTR pszStem, const CString& strPath) const {
-  return KelReadProfile(pszSection, FinishKey(pszStem), strPath);
+  return KelGuiGetProfileString(pszSection, FinishKey(pszStem), strPath);
 }
 
 BOOL CKelGuiSProPageDetail::OnInitDialog() {
@@ -127,8 +129,8 @@ BOOL CKelGuiSProPageDetail::OnSetActive() {
 void CKelGuiSProPageDetail::StoreRemembered(CEdit& edit, CString& strValue, LPCWSTR pszStem, bool bForF, bool bForH,
                                             const CString& strPath) {
   if (strValue != L"-1") edit.GetWindowText(strValue);
-  if (bForF && m_strTypeLetter == L"F") KelWriteProfile(L"DEF_F_FIN", FinishKey(pszStem), strValue, strPath);
-  if (bForH && m_strTypeLetter == L"H") KelWriteProfile(L"DEF_H_FIN", FinishKey(pszStem), strValue, strPath);
+  if (bForF && m_strTypeLetter == L"F") KelGuiWriteProfileString(L"DEF_F_FIN", FinishKey(pszStem), strValue, strPath);
+  if (bForH && m_strTypeLetter == L"H") KelGuiWriteProfileString(L"DEF_H_FIN", FinishKey(pszStem), strValue, strPath);
 }
 
 // Only L1 seeds the user's file from DUZUZADER.DEF, and only while it is missing.
@@ -136,8 +138,8 @@ void CKelGuiSProPageDetail::OnEnUpdateL1() {
   CString strFolder;
   const CString strPath = UserDatPath(&strFolder);
   WCHAR szFound[1024];
-  if (SearchPathW(strFolder, L"DUZUZADER.DAT", nullptr, 1024, szFound, nullptr) == 0) {
-    CopyFileW(KelFilePath(m_strEntFilePath, L"DUZUZADER.DEF"), strPath, TRUE);
+  if (SearchPathW(strFolder, KELGUI_DAT_FILE, nullptr, 1024, szFound, nullptr) == 0) {
+    CopyFileW(KelFilePath(m_strEntFilePath, KELGUI_DEF_FILE), strPath, TRUE);
   }
   StoreRemembered(m_editL1, m_strL1, L"DEF_L1", true, true, strPath);
 }

@@ -1,4 +1,4 @@
-#include "KelGuiProPageLayer1.h"
+#include "CKelGuiProPageLayer1.h"
 
 #include "KelGuiPageValue.h"
 #include "KelGuiResource.h"
@@ -54,7 +54,7 @@ bool TakeSelection(CComboBox& combo, CString& strValue) {
 }
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageLayer1, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiProPageLayer1, CObject)
 
 CKelGuiProPageLayer1::CKelGuiProPageLayer1() : CPropertyPage(IDD_KELGUI_LAYER1) {}
 

@@ -1,4 +1,4 @@
-#include "KelGuiSProPageGeneral1.h"
+#include "CKelGuiSProPageGeneral1.h"
 
 #include "KelGuiCurFinish.h"
 #include "KelGuiPageValue.h"
@@ -8,7 +8,7 @@ namespace {
 const wchar_t* const kCoupledWindowTypes[] = {L"F14", L"G99", nullptr};
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral1, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral1, CObject)
 
 CKelGuiSProPageGeneral1::CKelGuiSProPageGeneral1() : CPropertyPage(IDD_KELGUI_SGENERAL1) {}
 

@@ -4,7 +4,7 @@
 
 #include "KelGUIBitmap.h"
 #include "KelGUIBitmapStaic.h"
-#include "KelGuiEGeneralPage.h"
+#include "CKelGuiEGeneralPage.h"
 
 class CKelGuiProPageGeneral2 : public CKelGuiEGeneralPage {
   DECLARE_DYNCREATE(CKelGuiProPageGeneral2)

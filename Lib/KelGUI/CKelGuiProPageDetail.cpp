@@ -1,10 +1,12 @@
-#include "KelGuiProPageDetail.h"
+#include "CKelGuiProPageDetail.h"
 
 #include "KelGuiCurFinish.h"
+#include "KelGuiFiles.h"
 #include "KelGuiPageValue.h"
+#include "KelGuiProfile.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageDetail, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiProPageDetail, CObject)
 
 CKelGuiProPageDetail::CKelGuiProPageDetail() : CPropertyPage(IDD_KELGUI_DETAIL) {}
 
@@ -43,7 +45,7 @@ bool CKelGuiProPageDetail::IsE3ToE5() const {
   return m_strTypeLetter == L"E" && m_nTypeNumber >= 3 && m_nTypeNumber <= 5;
 }
 
-CString CKelGuiProPageDetail::DatPath() const { return KelFilePath(m_strDataDir, L"DUZUZADER.DAT"); }
+CString CKelGuiProPageDetail::DatPath() const { return KelFilePath(m_strDataDir, KELGUI_DAT_FILE); }
 
 const wchar_t* CKelGuiProPageDetail::FinishSection() const {
   if (m_strTypeLetter == L"A") return L"DEF_A_FIN";
@@ -90,16 +92,16 @@ BOOL CKelGuiProPageDetail::OnInitDialog() {
 BOOL CKelGuiProPageDetail::OnSetActive() {
   const CString strPath = DatPath();
   if (m_strTypeLetter == L"A") {
-    m_strN = KelReadProfile(L"DEF_A_FIN", FinishKey(L"DEF_N"), strPath);
+    m_strN = KelGuiGetProfileString(L"DEF_A_FIN", FinishKey(L"DEF_N"), strPath);
     m_editN.SetWindowText(m_strN);
   } else if (m_strTypeLetter == L"C") {
-    m_strN = KelReadProfile(L"DEF_C_FIN", FinishKey(L"DEF_N"), strPath);
-    m_strD = KelReadProfile(L"DEF_C_FIN", FinishKey(L"DEF_D"), strPath);
+    m_strN = KelGuiGetProfileString(L"DEF_C_FIN", FinishKey(L"DEF_N"), strPath);
+    m_strD = KelGuiGetProfileString(L"DEF_C_FIN", FinishKey(L"DEF_D"), strPath);
     m_editN.SetWindowText(m_strN);
     m_editD.SetWindowText(m_strD);
   } else if (m_strTypeLetter == L"E" && m_nTypeNumber >= 1 && m_nTypeNumber <= 10) {
     if (IsE3ToE5()) {
-      m_strN = KelReadProfile(L"DEF_E_FIN", FinishKey(L"DEF_N"), strPath);
+      m_strN = KelGuiGetProfileString(L"DEF_E_FIN", FinishKey(L"DEF_N"), strPath);
       m_editN.SetWindowText(m_strN);
     }
     const BOOL bBare = g_nCurFinish == 0;
@@ -112,12 +114,12 @@ BOOL CKelGuiProPageDetail::OnSetActive() {
 void CKelGuiProPageDetail::OnEnUpdateN() {
   const CString strPath = DatPath();
   if (m_strN != L"-1") m_editN.GetWindowText(m_strN);
-  if (const wchar_t* pszSection = FinishSection()) KelWriteProfile(pszSection, FinishKey(L"DEF_N"), m_strN, strPath);
+  if (const wchar_t* pszSection = FinishSection()) KelGuiWriteProfileString(pszSection, FinishKey(L"DEF_N"), m_strN, strPath);
 }
 
 void CKelGuiProPageDetail::OnEnUpdateD() {
   if (m_strD != L"-1") m_editD.GetWindowText(m_strD);
-  if (m_strTypeLetter == L"C") KelWriteProfile(L"DEF_C_FIN", FinishKey(L"DEF_D"), m_strD, DatPath());
+  if (m_strTypeLetter == L"C") KelGuiWriteProfileString(L"DEF_C_FIN", FinishKey(L"DEF_D"), m_strD, DatPath());
 }
 
 void CKelGuiProPageDetail::OnEnChangeN() { KelWarnIfNegative(m_editN); }

@@ -1,10 +1,10 @@
-#include "KelGuiSProPageGeneral2.h"
+#include "CKelGuiSProPageGeneral2.h"
 
 #include "KelGuiCurFinish.h"
 #include "KelGuiPageValue.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral2, CPropertyPage)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral2, CObject)
 
 CKelGuiSProPageGeneral2::CKelGuiSProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGUI_SGENERAL2, 1000, g_nCurSFinish) {}
 

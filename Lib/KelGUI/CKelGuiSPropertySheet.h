@@ -3,10 +3,10 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGuiProPageLayer1.h"
-#include "KelGuiSProPageDetail.h"
-#include "KelGuiSProPageGeneral1.h"
-#include "KelGuiSProPageGeneral2.h"
+#include "CKelGuiProPageLayer1.h"
+#include "CKelGuiSProPageDetail.h"
+#include "CKelGuiSProPageGeneral1.h"
+#include "CKelGuiSProPageGeneral2.h"
 
 class CKelGuiSPropertySheet : public CPropertySheet {
   DECLARE_DYNAMIC(CKelGuiSPropertySheet)
