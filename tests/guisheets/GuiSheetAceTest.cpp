@@ -134,6 +134,36 @@ TEST_F(GuiSheetTest, OkWithABadValueWritesNothing) {
   EXPECT_TRUE(Main().m_strH.IsEmpty());
 }
 
+// A stored value the page cannot show stops its set-up: what follows stays as
+// the template made it, and OK takes back only what was set up.
+TEST_F(GuiSheetTest, GeneralPageStopsAtAValueItCannotShow) {
+  SetIni(DatPath(), L"A11", L"LWIN", L"2");
+  g_nCurFinish = 1;
+  {
+    KelTestUiDriver ui({L"expect selected 躯体図 打放", L"expect items 連窓 1", L"expect selected 連窓",
+                        L"expect enabled 連窓", L"expect disabled 左右反転", L"expect unchecked 左右反転",
+                        L"expect text Ｗ \"\"", L"expect visible Ｗ1", L"pick 躯体図 仕上有", L"ok"});
+    ASSERT_EQ(Main().kelGuiMain(L"A11"), GUIRET_OK);
+    ExpectNoErrors(ui);
+  }
+  EXPECT_EQ(Main().m_nFinish, 1);
+  EXPECT_EQ(Main().m_nLWin, 2);
+  EXPECT_EQ(Main().m_nMirror, 1);
+  EXPECT_EQ(Main().m_strW, L"1690");
+
+  // FINISH 2 names no item: the set-up stops at once and the finish of the
+  // earlier sheet stays current.
+  SetIni(DatPath(), L"A11", L"FINISH", L"2");
+  g_nCurFinish = 1;
+  {
+    KelTestUiDriver ui({L"expect selected 躯体図", L"expect items 連窓 1 2 3 4 5 6 7 8 9 10", L"ok"});
+    ASSERT_EQ(Main().kelGuiMain(L"A11"), GUIRET_OK);
+    ExpectNoErrors(ui);
+  }
+  EXPECT_EQ(g_nCurFinish, 1);
+  EXPECT_EQ(Main().m_nFinish, 2);
+}
+
 TEST_F(GuiSheetTest, A27OffersTenCoupledWindows) {
   KelTestUiDriver ui({L"expect items 連窓 1 2 3 4 5 6 7 8 9 10", L"expect selected 連窓 3", L"expect enabled 連窓",
                       L"expect disabled 左右反転", L"pick 連窓 5", L"ok"});

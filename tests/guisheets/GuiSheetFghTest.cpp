@@ -132,6 +132,16 @@ TEST_F(GuiSheetTest, H11OpensAndAcceptsWithoutItsDetailPage) {
   EXPECT_FALSE(std::filesystem::exists(UserDatPath()));
 }
 
+// Typing into the 躯体図 box leaves it without a selection; OK then keeps
+// every value of the page as the sheet set it.
+TEST_F(GuiSheetTest, TypedFinishLeavesTheGeneralPageUnchanged) {
+  KelTestUiDriver ui({L"set Ｈ 1400", L"set 躯体図 xyz", L"ok"});
+  ASSERT_EQ(Main().kelGuiSMain(L"F14"), GUIRET_OK);
+  ExpectNoErrors(ui);
+  EXPECT_EQ(Main().m_strH, L"1300");
+  EXPECT_EQ(Main().m_nLWin, 3);
+}
+
 TEST_F(GuiSheetTest, F14BadValueAndCancelWriteNoSection) {
   const std::string before = Bytes(DatPath());
   {
