@@ -3,6 +3,7 @@
 // Indexes out of range are ignored on writes and give a default on reads.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "CString.h"
@@ -31,10 +32,12 @@ class CArray {
   const TYPE* GetData() const { return m_data.data(); }
 
   // Grows the array, filling the gap with default values.
+  // The value is copied first: it may be an element that growing moves.
   void SetAtGrow(INT_PTR i, ARG_TYPE v) {
     if (i < 0) return;
+    TYPE value(v);
     if (i >= GetSize()) m_data.resize(static_cast<size_t>(i) + 1);
-    m_data[i] = v;
+    m_data[i] = std::move(value);
   }
   INT_PTR Add(ARG_TYPE v) {
     m_data.push_back(v);
@@ -42,8 +45,9 @@ class CArray {
   }
   void InsertAt(INT_PTR i, ARG_TYPE v, INT_PTR nCount = 1) {
     if (i < 0 || nCount <= 0) return;
+    TYPE value(v);
     if (i > GetSize()) m_data.resize(static_cast<size_t>(i));
-    m_data.insert(m_data.begin() + i, static_cast<size_t>(nCount), v);
+    m_data.insert(m_data.begin() + i, static_cast<size_t>(nCount), value);
   }
   void RemoveAt(INT_PTR i, INT_PTR nCount = 1) {
     if (!InRange(i) || nCount <= 0) return;

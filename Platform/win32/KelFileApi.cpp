@@ -57,7 +57,8 @@ DWORD SearchPathW(LPCWSTR lpPath, LPCWSTR lpFileName, LPCWSTR lpExtension, DWORD
   } else {
     for (const std::wstring& folder : SearchFolders(lpPath)) {
       if (folder.empty()) continue;
-      const std::string native = KelNativePath((folder + L"\\" + name).c_str());
+      const bool ends = folder.back() == L'\\' || folder.back() == L'/';
+      const std::string native = KelNativePath((folder + (ends ? L"" : L"\\") + name).c_str());
       if (KelPathExists(native)) {
         found = native;
         break;

@@ -10,7 +10,8 @@
 
 // Copies the value (or the default) into the buffer, cut to nSize - 1
 // characters, and returns the number of characters copied. A missing file,
-// section or key gives the default without its trailing blanks.
+// section or key gives the default without its trailing blanks. The listing
+// forms (a null section or key) are not supported and give the default too.
 DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpDefault, LPWSTR lpReturnedString,
                                DWORD nSize, LPCWSTR lpFileName);
 

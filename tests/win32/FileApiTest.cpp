@@ -60,6 +60,9 @@ TEST(SearchPath, FindsTheFileInTheGivenFolderOnly) {
   EXPECT_EQ(n, expected.size());
   EXPECT_EQ(CString(buf).ToUtf8(), expected);
   EXPECT_STREQ(part, L"DUZUZADER.DAT");
+  // A folder that ends with its separator gets no second one.
+  EXPECT_EQ(SearchPathW(folder + L"\\", L"DUZUZADER.DAT", nullptr, 1024, buf, nullptr), expected.size());
+  EXPECT_EQ(CString(buf).ToUtf8(), expected);
   // The extension is added to a name without one.
   EXPECT_EQ(SearchPathW(folder, L"DUZUZADER", L".DAT", 1024, buf, nullptr), expected.size());
   // Too small a buffer: the size needed, terminator included.
