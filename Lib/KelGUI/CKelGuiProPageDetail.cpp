@@ -14,7 +14,6 @@ CKelGuiProPageDetail::~CKelGuiProPageDetail() = default;
 
 void CKelGuiProPageDetail::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_DT_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_DT_T5, m_editT5);
   DDX_Control(pDX, IDC_DT_T4, m_editT4);
   DDX_Control(pDX, IDC_DT_T3, m_editT3);
@@ -61,8 +60,6 @@ CString FinishKey(const wchar_t* pszStem) { return CString(pszStem) + (g_nCurFin
 
 BOOL CKelGuiProPageDetail::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-
-  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter == L"E" ? L"DE" : L"D", 0);
 
   KelShowValue(m_editN, m_strN);
   KelShowValue(m_editD, m_strD);

@@ -4,8 +4,6 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGUIBitmap.h"
-#include "KelGUIBitmapStaic.h"
 
 class CKelGuiProPageDetail : public CPropertyPage {
   DECLARE_DYNCREATE(CKelGuiProPageDetail)
@@ -14,7 +12,6 @@ class CKelGuiProPageDetail : public CPropertyPage {
   CKelGuiProPageDetail();
   ~CKelGuiProPageDetail() override;
 
-  KelGUIBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strN;
@@ -27,7 +24,6 @@ class CKelGuiProPageDetail : public CPropertyPage {
   CString m_strT4;
   CString m_strT5;
   CString m_strDataDir;
-  CKelGUIBitmapStaic m_stcPicture;
   CEdit m_editT5;
   CEdit m_editT4;
   CEdit m_editT3;

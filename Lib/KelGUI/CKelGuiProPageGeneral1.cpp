@@ -27,7 +27,6 @@ int CKelGuiProPageGeneral1::IsMirrorType() {
 
 void CKelGuiProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_G1_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_G1_W, m_editW);
   DDX_Control(pDX, IDC_G1_LWIN, m_cmbLWin);
   DDX_Control(pDX, IDC_G1_DIFFER, m_chkDiffer);
@@ -57,8 +56,6 @@ END_MESSAGE_MAP()
 // Each early return leaves the rest of the page as the template made it.
 BOOL CKelGuiProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-
-  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 
   if (m_strFinish.IsEmpty()) return FALSE;
   const int nFinish = _wtoi(m_strFinish);

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGUIBitmap.h"
-#include "KelGUIBitmapStaic.h"
 
 class CKelGuiProPageGeneral1 : public CPropertyPage {
   DECLARE_DYNCREATE(CKelGuiProPageGeneral1)
@@ -12,7 +10,6 @@ class CKelGuiProPageGeneral1 : public CPropertyPage {
   CKelGuiProPageGeneral1();
   ~CKelGuiProPageGeneral1() override;
 
-  KelGUIBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strFinish;
@@ -30,7 +27,6 @@ class CKelGuiProPageGeneral1 : public CPropertyPage {
   CString m_strL1;
   CString m_strL2;  // carried, not shown
   CString m_strEntFilePath;
-  CKelGUIBitmapStaic m_stcPicture;
   CEdit m_editW;
   CComboBox m_cmbLWin;
   CButton m_chkDiffer;

@@ -11,12 +11,10 @@ CKelGuiProPageGeneral2::CKelGuiProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGU
 CKelGuiProPageGeneral2::~CKelGuiProPageGeneral2() = default;
 
 void CKelGuiProPageGeneral2::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_G2_PICTURE, m_stcPicture);
   CKelGuiEGeneralPage::DoDataExchange(pDX);
 }
 
 void CKelGuiProPageGeneral2::ShowTypePicture() {
-  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 }
 
 CString* CKelGuiProPageGeneral2::E27Twin(int nIndex) {

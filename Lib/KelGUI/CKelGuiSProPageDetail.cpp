@@ -15,7 +15,6 @@ CKelGuiSProPageDetail::~CKelGuiSProPageDetail() = default;
 
 void CKelGuiSProPageDetail::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_SD_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_SD_L6, m_editL6);
   DDX_Control(pDX, IDC_SD_L5, m_editL5);
   DDX_Control(pDX, IDC_SD_L4, m_editL4);
@@ -75,11 +74,6 @@ CString CKelGuiSProPageDetail::LoadRemembered(LPCWSTR pszSection, LPCWSTR pszSte
 
 BOOL CKelGuiSProPageDetail::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-
-  const wchar_t* pszPicture = L"GS";
-  if (m_strTypeLetter == L"H") pszPicture = L"HDE";
-  if (m_strTypeLetter == L"F") pszPicture = L"DD";
-  KelShowTypePicture(m_bmpType, m_stcPicture, pszPicture, 0);
 
   KelShowValue(m_editL1, m_strL1);
   KelShowValue(m_editL2, m_strL2);

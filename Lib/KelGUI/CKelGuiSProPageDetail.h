@@ -4,8 +4,6 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGuiSBitmap.h"
-#include "KelGuiSBitmapStaic.h"
 
 class CKelGuiSProPageDetail : public CPropertyPage {
   DECLARE_DYNCREATE(CKelGuiSProPageDetail)
@@ -14,7 +12,6 @@ class CKelGuiSProPageDetail : public CPropertyPage {
   CKelGuiSProPageDetail();
   ~CKelGuiSProPageDetail() override;
 
-  CKelGuiSBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strN1;
@@ -33,7 +30,6 @@ class CKelGuiSProPageDetail : public CPropertyPage {
   CString m_strL5;
   CString m_strL6;
   CString m_strEntFilePath;
-  CKelGuiSBitmapStaic m_stcPicture;
   CEdit m_editL6;
   CEdit m_editL5;
   CEdit m_editL4;

@@ -20,7 +20,6 @@ int CKelGuiSProPageGeneral1::IsCoupledWindowType() {
 
 void CKelGuiSProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_SG1_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_SG1_LWIN, m_cmbLWin);
   DDX_Control(pDX, IDC_SG1_MIRROR, m_chkMirror);
   DDX_Control(pDX, IDC_SG1_SCREEN, m_chkScreen);
@@ -52,8 +51,6 @@ END_MESSAGE_MAP()
 // Each early return leaves the rest of the page as the template made it.
 BOOL CKelGuiSProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-
-  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 
   if (m_strFinish.IsEmpty()) return FALSE;
   const int nFinish = _wtoi(m_strFinish);

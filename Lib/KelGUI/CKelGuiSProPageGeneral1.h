@@ -2,8 +2,6 @@
 #pragma once
 
 #include "afxwin.h"
-#include "KelGuiSBitmap.h"
-#include "KelGuiSBitmapStaic.h"
 
 class CKelGuiSProPageGeneral1 : public CPropertyPage {
   DECLARE_DYNCREATE(CKelGuiSProPageGeneral1)
@@ -12,7 +10,6 @@ class CKelGuiSProPageGeneral1 : public CPropertyPage {
   CKelGuiSProPageGeneral1();
   ~CKelGuiSProPageGeneral1() override;
 
-  CKelGuiSBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strFinish;
@@ -28,7 +25,6 @@ class CKelGuiSProPageGeneral1 : public CPropertyPage {
   CString m_strW2;
   CString m_strL;
   CString m_strEntFilePath;
-  CKelGuiSBitmapStaic m_stcPicture;
   CComboBox m_cmbLWin;
   CButton m_chkMirror;
   CButton m_chkScreen;

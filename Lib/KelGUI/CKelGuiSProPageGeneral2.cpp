@@ -11,12 +11,10 @@ CKelGuiSProPageGeneral2::CKelGuiSProPageGeneral2() : CKelGuiEGeneralPage(IDD_KEL
 CKelGuiSProPageGeneral2::~CKelGuiSProPageGeneral2() = default;
 
 void CKelGuiSProPageGeneral2::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_SG2_PICTURE, m_stcPicture);
   CKelGuiEGeneralPage::DoDataExchange(pDX);
 }
 
 void CKelGuiSProPageGeneral2::ShowTypePicture() {
-  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiSProPageGeneral2, CKelGuiEGeneralPage)

@@ -4,8 +4,6 @@
 #pragma once
 
 #include "CKelGuiEGeneralPage.h"
-#include "KelGuiSBitmap.h"
-#include "KelGuiSBitmapStaic.h"
 
 class CKelGuiSProPageGeneral2 : public CKelGuiEGeneralPage {
   DECLARE_DYNCREATE(CKelGuiSProPageGeneral2)
@@ -14,8 +12,6 @@ class CKelGuiSProPageGeneral2 : public CKelGuiEGeneralPage {
   CKelGuiSProPageGeneral2();
   ~CKelGuiSProPageGeneral2() override;
 
-  CKelGuiSBitmap m_bmpType;
-  CKelGuiSBitmapStaic m_stcPicture;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -3,7 +3,6 @@
 // through its virtual destructor.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "CKelGuiMain.h"
@@ -16,9 +15,9 @@ namespace {
 typedef CKelGuiMain* (*CreateFn)();
 
 TEST(GuiLoad, PluginLoadsTheLibraryAndGetsTheValuesOfAType) {
-  const char* pszBin = std::getenv("KEL_BINARY_DIR");
-  ASSERT_NE(pszBin, nullptr);
-  CString strLibrary = CString::FromUtf8(std::string(pszBin) + "/bin/KelGUI.dll");
+  // The built KelGUI.so, named as the plug-in names it: KelGUI.dll, Windows separators.
+  const std::string strSo = KEL_GUI_LIBRARY;
+  CString strLibrary = CString::FromUtf8(strSo.substr(0, strSo.size() - 3) + ".dll");
   strLibrary.Replace(L'/', L'\\');
 
   KelTempDir tmp;
