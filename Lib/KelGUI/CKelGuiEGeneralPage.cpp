@@ -51,17 +51,9 @@ BOOL CKelGuiEGeneralPage::OnInitDialog() {
 
   ShowTypePicture();
 
-  if (m_strFinish.IsEmpty()) return FALSE;
-  const int nFinish = _wtoi(m_strFinish);
-  if (m_cmbFinish.SetCurSel(nFinish) == CB_ERR) return FALSE;
-  m_nCurFinish = nFinish;
+  if (!KelInitFinish(m_cmbFinish, m_strFinish, m_nCurFinish)) return FALSE;
 
-  if (KelIsTypeInList(L"E", m_nTypeNumber, kMirrorTypes)) {
-    m_chkMirror.EnableWindow(TRUE);
-    m_chkMirror.SetCheck(m_strMirror == L"1" ? BST_CHECKED : BST_UNCHECKED);
-  } else {
-    m_strMirror = L"0";
-  }
+  KelInitMirror(m_chkMirror, m_strMirror, KelIsTypeInList(L"E", m_nTypeNumber, kMirrorTypes));
 
   if (m_strScreen.IsEmpty()) return FALSE;
   KelInitScreen(m_chkScreen, m_editW, m_strScreen, m_strW);
@@ -105,12 +97,10 @@ void CKelGuiEGeneralPage::OnEnChangeL2() { KelWarnIfNegative(m_editL2); }
 // Without a 躯体図 selection the page's values stay as the sheet set them;
 // LWIN, W2 and L are never touched.
 void CKelGuiEGeneralPage::OnOK() {
-  const int nSel = m_cmbFinish.GetCurSel();
-  if (nSel == CB_ERR) return;
-  m_strFinish.Format(L"%d", nSel);
+  if (!KelTakeFinish(m_cmbFinish, m_strFinish)) return;
 
-  m_strMirror.Format(L"%d", m_chkMirror.GetCheck());
-  m_strScreen.Format(L"%d", m_chkScreen.GetCheck());
+  m_strMirror = KelCheckText(m_chkMirror);
+  m_strScreen = KelCheckText(m_chkScreen);
 
   KelReadBackScreen(m_chkScreen, m_editW, m_strW);
 

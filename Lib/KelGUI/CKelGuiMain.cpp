@@ -121,6 +121,30 @@ void FillCommonMembers(CKelGuiMainBase& main, const TParam& param, const CString
   main.m_strListDst = param.m_strListDst;
 }
 
+// The template folder through the virtual table; false, with the user told,
+// while none is set.
+bool TakeTemplateFolder(CKelGuiMainBase& main, CString& strCurDir) {
+  if (main.kelGetCurDir(strCurDir)) return true;
+  AfxMessageBox(KELGUI_MSG_NO_TEMPLATE_DIR, MB_OK);
+  return false;
+}
+
+// Reads the record of the type: the type section of DUZUZADER.DAT, or the
+// edit section of DUZUZADER.MOD. strType becomes letter and number ("A11").
+// GUIRET_OK to go on, else GUIRET_NO_TYPE.
+template <class TParam>
+int ReadTypeRecord(const TypeParts& parts, const CString& strDataDir, const CString& strCurDir, CString& strType,
+                   TParam& param) {
+  if (parts.strLetter.IsEmpty()) return GUIRET_NO_TYPE;
+  param.m_strTypeLetter = parts.strLetter;
+  param.m_nTypeNumber = parts.nNumber;
+  strType.Format(L"%s%d", parts.strLetter, parts.nNumber);
+  param.SetDataDir(strDataDir);
+  param.SetCurDir(strCurDir);
+  const int nRead = parts.bEdit ? param.ReadMod(L"MOD") : param.ReadDat(strType);
+  return nRead == 0 ? GUIRET_NO_TYPE : GUIRET_OK;
+}
+
 // L1 + L2 must not exceed N; empty texts read as 0, and the sum cannot overflow.
 bool PassesNRule(const CString& strN, const CString& strL1, const CString& strL2) {
   const long long nSum = static_cast<long long>(_wtol(strL1)) + static_cast<long long>(_wtol(strL2));
@@ -180,23 +204,12 @@ int CKelGuiMain::kelGuiMain1(CString strType, bool bShow) {
   const TypeParts parts = SplitType(strType, L"ACE");
 
   CString strCurDir;
-  if (!kelGetCurDir(strCurDir)) {
-    AfxMessageBox(KELGUI_MSG_NO_TEMPLATE_DIR, MB_OK);
-    return GUIRET_CANCEL;
-  }
+  if (!TakeTemplateFolder(*this, strCurDir)) return GUIRET_CANCEL;
   kelSetEntFilePath(strCurDir);
 
-  if (parts.strLetter.IsEmpty()) return GUIRET_NO_TYPE;
-
   CKelParamFile param;
-  param.m_strTypeLetter = parts.strLetter;
-  param.m_nTypeNumber = parts.nNumber;
-  strType.Format(L"%s%d", parts.strLetter, parts.nNumber);
-  param.SetDataDir(m_strDataDir);
-  param.SetCurDir(strCurDir);
-
-  const int nRead = parts.bEdit ? param.ReadMod(L"MOD") : param.ReadDat(strType);
-  if (nRead == 0) return GUIRET_NO_TYPE;
+  const int nRead = ReadTypeRecord(parts, m_strDataDir, strCurDir, strType, param);
+  if (nRead != GUIRET_OK) return nRead;
 
   const CString strLetter = strType.Left(1);
   const int nNumber = _wtol(strType.Mid(1));
@@ -353,23 +366,12 @@ int CKelGuiMain::kelGuiSMain1(CString strType, bool bShow) {
   const TypeParts parts = SplitType(strType, L"FGH");
 
   CString strCurDir;
-  if (!kelGetCurDir(strCurDir)) {
-    AfxMessageBox(KELGUI_MSG_NO_TEMPLATE_DIR, MB_OK);
-    return GUIRET_CANCEL;
-  }
+  if (!TakeTemplateFolder(*this, strCurDir)) return GUIRET_CANCEL;
   kelSetEntFilePath(strCurDir);
 
-  if (parts.strLetter.IsEmpty()) return GUIRET_NO_TYPE;
-
   CKelGuiSParamFile param;
-  param.m_strTypeLetter = parts.strLetter;
-  param.m_nTypeNumber = parts.nNumber;
-  strType.Format(L"%s%d", parts.strLetter, parts.nNumber);
-  param.SetDataDir(m_strDataDir);
-  param.SetCurDir(strCurDir);
-
-  const int nRead = parts.bEdit ? param.ReadMod(L"MOD") : param.ReadDat(strType);
-  if (nRead == 0) return GUIRET_NO_TYPE;
+  const int nRead = ReadTypeRecord(parts, m_strDataDir, strCurDir, strType, param);
+  if (nRead != GUIRET_OK) return nRead;
 
   const CString strLetter = strType.Left(1);
   const int nNumber = _wtol(strType.Mid(1));

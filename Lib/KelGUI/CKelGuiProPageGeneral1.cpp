@@ -57,22 +57,10 @@ END_MESSAGE_MAP()
 BOOL CKelGuiProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
 
-  if (m_strFinish.IsEmpty()) return FALSE;
-  const int nFinish = _wtoi(m_strFinish);
-  if (m_cmbFinish.SetCurSel(nFinish) == CB_ERR) return FALSE;
-  g_nCurFinish = nFinish;
+  if (!KelInitFinish(m_cmbFinish, m_strFinish, g_nCurFinish)) return FALSE;
+  if (!KelInitLWin(m_cmbLWin, m_strLWin, IsCoupledWindowType() != 0)) return FALSE;
 
-  const int bCoupled = IsCoupledWindowType();
-  KelFillLWinCombo(m_cmbLWin, bCoupled != 0);
-  if (m_cmbLWin.SelectString(-1, m_strLWin) == CB_ERR) return FALSE;
-  m_cmbLWin.EnableWindow(bCoupled);
-
-  if (IsMirrorType()) {
-    m_chkMirror.EnableWindow(TRUE);
-    m_chkMirror.SetCheck(m_strMirror == L"1" ? BST_CHECKED : BST_UNCHECKED);
-  } else {
-    m_strMirror = L"0";
-  }
+  KelInitMirror(m_chkMirror, m_strMirror, IsMirrorType() != 0);
 
   if (m_strScreen.IsEmpty()) return FALSE;
   KelInitScreen(m_chkScreen, m_editW, m_strScreen, m_strW);
@@ -103,16 +91,11 @@ void CKelGuiProPageGeneral1::OnEnChangeL1() { KelWarnIfNegative(m_editL1); }
 
 // Without a 躯体図 or 連窓 selection the page's values stay as the sheet set them.
 void CKelGuiProPageGeneral1::OnOK() {
-  int nSel = m_cmbFinish.GetCurSel();
-  if (nSel == CB_ERR) return;
-  m_strFinish.Format(L"%d", nSel);
+  if (!KelTakeFinish(m_cmbFinish, m_strFinish)) return;
+  if (!KelTakeLWin(m_cmbLWin, m_strLWin)) return;
 
-  nSel = m_cmbLWin.GetCurSel();
-  if (nSel == CB_ERR) return;
-  m_cmbLWin.GetLBText(nSel, m_strLWin);
-
-  m_strMirror.Format(L"%d", m_chkMirror.GetCheck());
-  m_strScreen.Format(L"%d", m_chkScreen.GetCheck());
+  m_strMirror = KelCheckText(m_chkMirror);
+  m_strScreen = KelCheckText(m_chkScreen);
 
   KelReadBackScreen(m_chkScreen, m_editW, m_strW);
 

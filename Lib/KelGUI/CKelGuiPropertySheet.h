@@ -1,14 +1,14 @@
 // The property sheet of types A, C and E. The entry operation adds the pages
-// the type needs; the sheet itself adds none.
+// the type needs.
 #pragma once
 
-#include "afxwin.h"
 #include "CKelGuiProPageDetail.h"
 #include "CKelGuiProPageGeneral1.h"
 #include "CKelGuiProPageGeneral2.h"
 #include "CKelGuiProPageLayer1.h"
+#include "CKelGuiSheetBase.h"
 
-class CKelGuiPropertySheet : public CPropertySheet {
+class CKelGuiPropertySheet : public CKelGuiSheetBase {
   DECLARE_DYNAMIC(CKelGuiPropertySheet)
 
  public:
@@ -19,15 +19,4 @@ class CKelGuiPropertySheet : public CPropertySheet {
   CKelGuiProPageGeneral2 m_pageGeneral2;
   CKelGuiProPageDetail m_pageDetail;
   CKelGuiProPageLayer1 m_pageLayer;
-  CString m_strExtra;
-  CString m_strCaption;
-  CString m_strTypeTitle;
-
-  BOOL OnInitDialog() override;
-  BOOL DestroyWindow() override;
-
- protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-
-  DECLARE_MESSAGE_MAP()
 };

@@ -52,18 +52,10 @@ END_MESSAGE_MAP()
 BOOL CKelGuiSProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
 
-  if (m_strFinish.IsEmpty()) return FALSE;
-  const int nFinish = _wtoi(m_strFinish);
-  if (m_cmbFinish.SetCurSel(nFinish) == CB_ERR) return FALSE;
-  g_nCurSFinish = nFinish;
+  if (!KelInitFinish(m_cmbFinish, m_strFinish, g_nCurSFinish)) return FALSE;
+  if (!KelInitLWin(m_cmbLWin, m_strLWin, IsCoupledWindowType() != 0)) return FALSE;
 
-  const int bCoupled = IsCoupledWindowType();
-  KelFillLWinCombo(m_cmbLWin, bCoupled != 0);
-  if (m_cmbLWin.SelectString(-1, m_strLWin) == CB_ERR) return FALSE;
-  m_cmbLWin.EnableWindow(bCoupled);
-
-  m_chkMirror.EnableWindow(TRUE);
-  m_chkMirror.SetCheck(m_strMirror == L"1" ? BST_CHECKED : BST_UNCHECKED);
+  KelInitMirror(m_chkMirror, m_strMirror, true);
 
   if (m_strScreen.IsEmpty()) return FALSE;
   KelInitScreen(m_chkScreen, m_editH, m_strScreen, m_strH);
@@ -97,16 +89,11 @@ void CKelGuiSProPageGeneral1::OnEnChangeL() { KelWarnIfNegative(m_editL); }
 
 // Without a 躯体図 or 連窓 selection the page's values stay as the sheet set them.
 void CKelGuiSProPageGeneral1::OnOK() {
-  int nSel = m_cmbFinish.GetCurSel();
-  if (nSel == CB_ERR) return;
-  m_strFinish.Format(L"%d", nSel);
+  if (!KelTakeFinish(m_cmbFinish, m_strFinish)) return;
+  if (!KelTakeLWin(m_cmbLWin, m_strLWin)) return;
 
-  nSel = m_cmbLWin.GetCurSel();
-  if (nSel == CB_ERR) return;
-  m_cmbLWin.GetLBText(nSel, m_strLWin);
-
-  m_strMirror.Format(L"%d", m_chkMirror.GetCheck());
-  m_strScreen.Format(L"%d", m_chkScreen.GetCheck());
+  m_strMirror = KelCheckText(m_chkMirror);
+  m_strScreen = KelCheckText(m_chkScreen);
 
   KelReadBackScreen(m_chkScreen, m_editH, m_strH);
 

@@ -1,14 +1,14 @@
-// The property sheet of types F, G and H. The entry operation adds the pages
-// the type needs; the sheet itself adds none.
+// The property sheet of types F, G and H. The entry operation adds the pages;
+// the second general page is built and never added.
 #pragma once
 
-#include "afxwin.h"
 #include "CKelGuiProPageLayer1.h"
 #include "CKelGuiSProPageDetail.h"
 #include "CKelGuiSProPageGeneral1.h"
 #include "CKelGuiSProPageGeneral2.h"
+#include "CKelGuiSheetBase.h"
 
-class CKelGuiSPropertySheet : public CPropertySheet {
+class CKelGuiSPropertySheet : public CKelGuiSheetBase {
   DECLARE_DYNAMIC(CKelGuiSPropertySheet)
 
  public:
@@ -16,18 +16,7 @@ class CKelGuiSPropertySheet : public CPropertySheet {
   ~CKelGuiSPropertySheet() override;
 
   CKelGuiSProPageGeneral1 m_pageSGeneral1;
-  CKelGuiSProPageGeneral2 m_pageSGeneral2;  // built, never added
+  CKelGuiSProPageGeneral2 m_pageSGeneral2;
   CKelGuiSProPageDetail m_pageSDetail;
   CKelGuiProPageLayer1 m_pageLayer;
-  CString m_strExtra;
-  CString m_strCaption;
-  CString m_strTypeTitle;
-
-  BOOL OnInitDialog() override;
-  BOOL DestroyWindow() override;
-
- protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-
-  DECLARE_MESSAGE_MAP()
 };

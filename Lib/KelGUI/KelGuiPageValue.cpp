@@ -60,14 +60,54 @@ bool KelIsTypeInList(const CString& strLetter, int nNumber, const wchar_t* const
 
 CString KelFilePath(const CString& strFolder, LPCWSTR pszName) { return strFolder + L"\\" + pszName; }
 
-void KelFillLWinCombo(CComboBox& combo, bool bCoupled) {
-  combo.ResetContent();
+bool KelInitFinish(CComboBox& cmbFinish, const CString& strFinish, int& nCurFinish) {
+  if (strFinish.IsEmpty()) return false;
+  const int nFinish = _wtoi(strFinish);
+  if (cmbFinish.SetCurSel(nFinish) == CB_ERR) return false;
+  nCurFinish = nFinish;
+  return true;
+}
+
+bool KelInitLWin(CComboBox& cmbLWin, const CString& strLWin, bool bCoupled) {
+  cmbLWin.ResetContent();
   const int nLast = bCoupled ? 10 : 1;
   for (int i = 1; i <= nLast; ++i) {
     CString strItem;
     strItem.Format(L"%d", i);
-    combo.AddString(strItem);
+    cmbLWin.AddString(strItem);
   }
+  if (cmbLWin.SelectString(-1, strLWin) == CB_ERR) return false;
+  cmbLWin.EnableWindow(bCoupled ? TRUE : FALSE);
+  return true;
+}
+
+bool KelTakeFinish(CComboBox& cmbFinish, CString& strFinish) {
+  const int nSel = cmbFinish.GetCurSel();
+  if (nSel == CB_ERR) return false;
+  strFinish.Format(L"%d", nSel);
+  return true;
+}
+
+bool KelTakeLWin(CComboBox& cmbLWin, CString& strLWin) {
+  const int nSel = cmbLWin.GetCurSel();
+  if (nSel == CB_ERR) return false;
+  cmbLWin.GetLBText(nSel, strLWin);
+  return true;
+}
+
+void KelInitMirror(CButton& chkMirror, CString& strMirror, bool bOffered) {
+  if (!bOffered) {
+    strMirror = L"0";
+    return;
+  }
+  chkMirror.EnableWindow(TRUE);
+  chkMirror.SetCheck(strMirror == L"1" ? BST_CHECKED : BST_UNCHECKED);
+}
+
+CString KelCheckText(const CButton& chk) {
+  CString strState;
+  strState.Format(L"%d", chk.GetCheck());
+  return strState;
 }
 
 void KelInitScreen(CButton& chkScreen, CEdit& edit, const CString& strScreen, const CString& strValue) {

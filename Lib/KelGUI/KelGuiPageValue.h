@@ -39,8 +39,24 @@ void KelShowTypePicture(TBitmap& bmp, TStatic& picture, const CString& strName, 
 // folder + "\" + file name, the folder taken as it is.
 CString KelFilePath(const CString& strFolder, LPCWSTR pszName);
 
-// The 連窓 list: "1" to "10" for a coupled-window type, else "1" alone.
-void KelFillLWinCombo(CComboBox& combo, bool bCoupled);
+// The 躯体図 box as a page opens: the item FINISH names is selected and
+// becomes the sheet's current finish; false (stop) for an empty FINISH or one
+// that names no item.
+bool KelInitFinish(CComboBox& cmbFinish, const CString& strFinish, int& nCurFinish);
+// The 連窓 list as a page opens: "1" to "10" for a coupled-window type, else
+// "1" alone; the first item beginning with LWIN is selected, and the box is
+// enabled for a coupled-window type only; false (stop) when no item matches.
+bool KelInitLWin(CComboBox& cmbLWin, const CString& strLWin, bool bCoupled);
+// At OK: the selected index ("%d") or the selected item's text; false
+// without a selection.
+bool KelTakeFinish(CComboBox& cmbFinish, CString& strFinish);
+bool KelTakeLWin(CComboBox& cmbLWin, CString& strLWin);
+// The mirror box as a page opens: for a type that offers it, enabled and
+// checked for MIRROR "1"; for any other type MIRROR becomes "0" and the box
+// stays as the template made it.
+void KelInitMirror(CButton& chkMirror, CString& strMirror, bool bOffered);
+// The state of a check box as "1" or "0".
+CString KelCheckText(const CButton& chk);
 // The 画面指示 box and the edit it governs (W or H) as a page opens: checked
 // for "1" with the edit locked; the edit is never hidden.
 void KelInitScreen(CButton& chkScreen, CEdit& edit, const CString& strScreen, const CString& strValue);

@@ -6,10 +6,6 @@
 
 namespace {
 
-void ExpectNoErrors(const KelTestUiDriver& ui) {
-  for (const CString& e : ui.ErrorLines()) ADD_FAILURE() << e.ToUtf8();
-}
-
 TEST_F(GuiSheetTest, LayerPageMovesLayersBetweenTheLists) {
   KelTestUiDriver ui({L"tab レイヤー設定",
                       L"expect items #1009 0 WALL WALL2 建具 枠1 枠2",

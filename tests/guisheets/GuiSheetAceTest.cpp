@@ -27,10 +27,6 @@ KelTestUiDriver::Step ExpectVisible(int nId, bool bVisible) {
   };
 }
 
-void ExpectNoErrors(const KelTestUiDriver& ui) {
-  for (const CString& e : ui.ErrorLines()) ADD_FAILURE() << e.ToUtf8();
-}
-
 TEST_F(GuiSheetTest, A11SheetShowsItsValuesByTheMarkers) {
   KelTestUiDriver ui;
   ui.Add(ExpectTabs({L"一般", L"詳細", L"レイヤー設定"}));

@@ -9,10 +9,6 @@
 
 namespace {
 
-void ExpectNoErrors(const KelTestUiDriver& ui) {
-  for (const CString& e : ui.ErrorLines()) ADD_FAILURE() << e.ToUtf8();
-}
-
 TEST_F(GuiSheetTest, F14FirstUseSeedsTheUsersFileAndRemembersL1L3AndT6) {
   KelTestUiDriver ui({L"expect title 詳細建具 オーニング窓 (F14)",
                       L"expect selected 躯体図 打放",

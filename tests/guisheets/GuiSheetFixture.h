@@ -22,6 +22,11 @@ class TestGuiMain : public CKelGuiMain {
   using CKelGuiMain::kelSetEntFilePath;
 };
 
+// Every action of the driver was done and every check held.
+inline void ExpectNoErrors(const KelTestUiDriver& ui) {
+  for (const CString& e : ui.ErrorLines()) ADD_FAILURE() << e.ToUtf8();
+}
+
 class GuiSheetTest : public ::testing::Test {
  protected:
   void SetUp() override;
