@@ -1,13 +1,191 @@
-// gcad: the host program. Until the editor is in place it only tells how it
-// is used.
+// gcad: our CAD host program. It loads plug-ins, sends them their start-up
+// messages, opens a drawing, runs a script (or the terminal) line by line as a
+// CAD host's command line does, answers prompts from the same input, saves the
+// drawing and a picture of it, and sends the unload message at the end.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "DbResbuf.h"
+#include "EditorRecorder.h"
+#include "GcadDrawingFiles.h"
+#include "KelActionUiDriver.h"
+#include "KelShell.h"
+#include "ModuleHost.h"
+
+namespace {
+
+void Usage(FILE* to) {
+  std::fprintf(to,
+               "usage: gcad [--load MODULE]... [--open DRAWING.dxf] [--save OUT.dxf] [--svg OUT.svg]\n"
+               "            [--common-data DIR] [--user-data DIR] [SCRIPT]\n"
+               "Runs SCRIPT (or the terminal when none): one command, LISP call or prompt answer per line.\n");
+}
+
+struct Options {
+  std::vector<std::string> modules;
+  std::string open, save, svg, commonData, userData, script;
+};
+
+// Returns 0 when the options are good, else the exit code.
+int ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    bool ok = true;
+    if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return -1;
+    } else if (a == "--load") {
+      std::string m;
+      ok = value(m);
+      o.modules.push_back(m);
+    } else if (a == "--open") {
+      ok = value(o.open);
+    } else if (a == "--save") {
+      ok = value(o.save);
+    } else if (a == "--svg") {
+      ok = value(o.svg);
+    } else if (a == "--common-data") {
+      ok = value(o.commonData);
+    } else if (a == "--user-data") {
+      ok = value(o.userData);
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      std::fprintf(stderr, "gcad: unknown option %s\n", a.c_str());
+      ok = false;
+    } else if (o.script.empty()) {
+      o.script = a;
+    } else {
+      std::fprintf(stderr, "gcad: only one script can be run\n");
+      ok = false;
+    }
+    if (!ok) {
+      Usage(stderr);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// The lines of the script or the terminal. Answers to prompts and command
+// lines come from the same input, in order. Lines starting with ";" are
+// comments. In a script every line taken is echoed after its prompt, as a
+// CAD host shows what was typed.
+class LineSource : public EditorInputSource {
+ public:
+  LineSource(std::istream& in, bool echo) : m_in(in), m_echo(echo) {}
+
+  bool NextLine(std::string& line) {
+    while (std::getline(m_in, line)) {
+      ++m_lineNo;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      size_t first = line.find_first_not_of(" \t");
+      if (first != std::string::npos && line[first] == ';') continue;
+      if (m_echo) EditorRecorder::Instance().Show(CString::FromUtf8(line));
+      return true;
+    }
+    return false;
+  }
+  bool Next(const CString&, EditorAnswer& answer) override {
+    std::string line;
+    if (!NextLine(line)) return false;
+    answer = EditorAnswer::Text(CString::FromUtf8(line));
+    return true;
+  }
+  int LineNo() const { return m_lineNo; }
+
+ private:
+  std::istream& m_in;
+  bool m_echo;
+  int m_lineNo = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::printf(
-      "usage: gcad [--load MODULE]... [--open DRAWING.dxf] [--save OUT.dxf] [--svg OUT.svg]\n"
-      "            [--common-data DIR] [--user-data DIR] [SCRIPT]\n");
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0) return 0;
-  return argc > 1 ? 2 : 0;
+  Options o;
+  int rc = ParseOptions(argc, argv, o);
+  if (rc != 0) return rc < 0 ? 0 : rc;
+
+  EditorRecorder& rec = EditorRecorder::Instance();
+  rec.SetOutputSink([](const CString& text) {
+    std::string s = text.ToUtf8();
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    std::fflush(stdout);
+  });
+  if (!o.commonData.empty()) KelSetSpecialFolder(CSIDL_COMMON_APPDATA, CString::FromUtf8(o.commonData));
+  if (!o.userData.empty()) KelSetSpecialFolder(CSIDL_APPDATA, CString::FromUtf8(o.userData));
+
+  std::string error;
+  if (!GcadOpenDrawing(o.open, error)) {
+    std::fprintf(stderr, "gcad: %s\n", error.c_str());
+    return 1;
+  }
+
+  std::ifstream file;
+  if (!o.script.empty()) {
+    file.open(o.script);
+    if (!file) {
+      std::fprintf(stderr, "gcad: cannot read the script %s\n", o.script.c_str());
+      return 1;
+    }
+  }
+  const bool scripted = !o.script.empty();
+  LineSource input(scripted ? static_cast<std::istream&>(file) : std::cin, scripted);
+  bool failed = false;
+  rec.SetInputSource(&input);
+  rec.SetNoInputHandler([&](const CString&) { failed = true; });
+  // Dialogs and message boxes read the same lines. Boxes are printed by the
+  // host already, so the driver's own copy of them is dropped.
+  KelLineUiDriver ui(
+      [&](CString& line) {
+        std::string s;
+        if (!input.NextLine(s)) return false;
+        line = CString::FromUtf8(s);
+        return true;
+      },
+      [&](const CString& text) {
+        if (text.Find(L"[メッセージ] ") != 0) rec.Show(L"\n" + text);
+      },
+      !scripted);
+  KelSetUiDriver(&ui);
+
+  for (const std::string& m : o.modules) {
+    if (ModuleHost::Instance().Load(CString::FromUtf8(m)) != RTNORM) {
+      KelSetUiDriver(nullptr);
+      rec.SetInputSource(nullptr);
+      return 1;
+    }
+  }
+
+  while (!failed) {
+    rec.Show(L"\nCommand: ");
+    std::string line;
+    if (!input.NextLine(line)) break;
+    int result = CommandLine::RunLine(CString::FromUtf8(line));
+    if (result != RTNORM && scripted) failed = true;
+    if (ui.Errors() > 0 && scripted) failed = true;
+  }
+  rec.Show(L"\n");
+
+  if (failed) {
+    std::fprintf(stderr, "gcad: the script stopped at line %d; nothing was saved\n", input.LineNo());
+  } else if (!GcadSaveDrawing(o.save, o.svg, error)) {
+    std::fprintf(stderr, "gcad: %s\n", error.c_str());
+    failed = true;
+  }
+  ModuleHost::Instance().UnloadAll();
+  KelSetUiDriver(nullptr);
+  rec.SetInputSource(nullptr);
+  rec.SetNoInputHandler(nullptr);
+  GcadCloseDrawing();
+  return failed ? 1 : 0;
 }

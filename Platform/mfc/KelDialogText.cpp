@@ -12,24 +12,33 @@ bool IsLabelStatic(HWND h) {
   return h && h->kind == KelWndKind::kStatic && !h->text.IsEmpty() && (h->style & SS_TYPEMASK) != SS_OWNERDRAW;
 }
 
-bool TakesLabel(HWND h) {
-  return h && h->kind != KelWndKind::kStatic && !KelIsGroupBox(h) && !(h->kind == KelWndKind::kButton);
-}
+bool TakesLabel(HWND h) { return h && (h->kind == KelWndKind::kEdit || h->kind == KelWndKind::kCombo || h->kind == KelWndKind::kList); }
 
-// The static before a control in z-order that names it, or null.
+bool CarriesOwnText(HWND h) { return h && h->kind == KelWndKind::kButton && !KelIsGroupBox(h); }
+
+// The static before a control in z-order that names it, passing over buttons
+// and check boxes (they carry their own text), or null.
 HWND LabelOf(HWND h) {
-  if (!h || !h->parent || !TakesLabel(h)) return nullptr;
+  if (!TakesLabel(h) || !h->parent) return nullptr;
   const auto& sib = h->parent->children;
-  for (size_t i = 1; i < sib.size(); ++i)
-    if (sib[i] == h) return IsLabelStatic(sib[i - 1]) ? sib[i - 1] : nullptr;
+  size_t i = 0;
+  while (i < sib.size() && sib[i] != h) ++i;
+  while (i-- > 0) {
+    if (CarriesOwnText(sib[i])) continue;
+    return IsLabelStatic(sib[i]) ? sib[i] : nullptr;
+  }
   return nullptr;
 }
 
 bool IsUsedAsLabel(HWND h) {
   if (!IsLabelStatic(h) || !h->parent) return false;
   const auto& sib = h->parent->children;
-  for (size_t i = 0; i + 1 < sib.size(); ++i)
-    if (sib[i] == h) return TakesLabel(sib[i + 1]);
+  size_t i = 0;
+  while (i < sib.size() && sib[i] != h) ++i;
+  for (++i; i < sib.size(); ++i) {
+    if (CarriesOwnText(sib[i])) continue;
+    return LabelOf(sib[i]) == h;
+  }
   return false;
 }
 

@@ -10,37 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "KelTemplateBytes.h"
 #include "afx.h"
 
 namespace {
 
-typedef std::vector<BYTE> Bytes;
-
-// "FF FE 41 00" -> bytes; text in quotes is taken as 8-bit bytes.
-Bytes Hex(const std::string& text) {
-  Bytes out;
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == ' ') {
-      ++i;
-    } else if (c == '"') {
-      size_t e = text.find('"', i + 1);
-      for (size_t k = i + 1; k < e; ++k) out.push_back(static_cast<BYTE>(text[k]));
-      i = e + 1;
-    } else {
-      out.push_back(static_cast<BYTE>(std::stoul(text.substr(i, 2), nullptr, 16)));
-      i += 2;
-    }
-  }
-  return out;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using keltest::Bytes;
+using keltest::Cat;
+using keltest::Hex;
 
 const CRuntimeClass* kNoClass = nullptr;
 
@@ -166,23 +143,8 @@ Bytes Store(F body) {
   return f.GetBytes();
 }
 
-// The manager with one line on key "1" from (0,0,0) to (100,0,0).
-const char* const kOneLineManager =
-    "FF FF 01 00 0A 00 \"KelManager\" 01 00 "
-    "FF FF 00 00 0D 00 \"KelFigureLine\" "
-    "01 00 00 00 00 00 00 00 00 00 00 00 FF FE FF 00 00 00 00 00 "
-    "FF FE FF 01 31 00 FF FE FF 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 59 40 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 59 40 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00";
-
 TEST_F(ArchiveTest, ReadsAndWritesTheOneLineManager) {
-  Bytes golden = Hex(kOneLineManager);
+  Bytes golden = Hex(keltest::OneLineManagerHex());
   ASSERT_EQ(golden.size(), 249u);
   auto* m = static_cast<StandInManager*>(Load(golden, &StandInManager::classStandInManager));
   ASSERT_EQ(Error(), CArchive::errNone);

@@ -1,0 +1,63 @@
+#include "CommandInput.h"
+
+#include "DbResbuf.h"
+#include "gced.h"
+
+bool CommandArgPoint(const EditorCommandArg& arg, double out[3]) {
+  if (arg.type == RT3DPOINT) {
+    for (int i = 0; i < 3; ++i) out[i] = arg.point[i];
+    return true;
+  }
+  return arg.type == RTSTR && EditorParsePoint(arg.text, nullptr, out);
+}
+
+bool CommandArgIsEnter(const EditorCommandArg& arg) { return arg.type == RTSTR && arg.text.IsEmpty(); }
+
+bool CommandInput::NextPoint(const wchar_t* prompt, double out[3]) {
+  EditorCommandArg a;
+  return Next(prompt, a) && CommandArgPoint(a, out);
+}
+
+bool CommandInput::NextReal(const wchar_t* prompt, double& out) {
+  EditorCommandArg a;
+  if (!Next(prompt, a)) return false;
+  switch (a.type) {
+    case RTREAL:
+    case RTANG:
+      out = a.real;
+      return true;
+    case RTSHORT:
+      out = a.integer;
+      return true;
+    case RTSTR:
+      return EditorParseReal(a.text, out);
+    default:
+      return false;
+  }
+}
+
+bool CommandInput::NextString(const wchar_t* prompt, CString& out) {
+  EditorCommandArg a;
+  if (!Next(prompt, a) || a.type != RTSTR) return false;
+  out = a.text;
+  return true;
+}
+
+bool CommandArgList::Next(const wchar_t*, EditorCommandArg& arg) {
+  if (m_pos >= m_args.size()) return false;
+  arg = m_args[m_pos++];
+  return true;
+}
+
+bool CommandArgList::OnlyEntersLeft() const {
+  for (size_t i = m_pos; i < m_args.size(); ++i)
+    if (!CommandArgIsEnter(m_args[i])) return false;
+  return true;
+}
+
+bool CommandPromptInput::Next(const wchar_t* prompt, EditorCommandArg& arg) {
+  wchar_t buf[1024];
+  if (gcedGetString(1, prompt, buf, 1024) != RTNORM) return false;
+  arg = EditorCommandArg::String(buf);
+  return true;
+}

@@ -1,0 +1,87 @@
+#include "OdDbPolyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DbGeometry.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPolyline, L"LWPOLYLINE", OdDbEntity)
+
+OdResult OdDbPolyline::addVertexAt(unsigned index, double x, double y, double bulge, double startWidth,
+                                   double endWidth) {
+  if (index > m_verts.size()) return eInvalidIndex;
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  m_verts.insert(m_verts.begin() + index, DbPolyVertex{x, y, startWidth, endWidth, bulge});
+  return eOk;
+}
+
+OdResult OdDbPolyline::getPointAt(unsigned index, OdGePoint3d& pt) const {
+  if (index >= m_verts.size()) return eInvalidIndex;
+  pt.set(m_verts[index].x, m_verts[index].y, m_elevation);
+  return eOk;
+}
+
+OdResult OdDbPolyline::setClosed(bool closed) {
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  m_flags = closed ? (m_flags | 1) : (m_flags & ~1);
+  return eOk;
+}
+
+OdResult OdDbPolyline::setFileData(int flags, double elevation, double constWidth) {
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  m_flags = flags;
+  m_elevation = elevation;
+  m_constWidth = constWidth;
+  return eOk;
+}
+
+// Segments are taken as straight between vertices (bulges are kept, not drawn).
+static std::vector<OdGePoint3d> points(const std::vector<DbPolyVertex>& v, bool closed) {
+  std::vector<OdGePoint3d> p;
+  for (const DbPolyVertex& x : v) p.emplace_back(x.x, x.y, 0.0);
+  if (closed && p.size() > 2) p.push_back(p.front());
+  return p;
+}
+
+bool OdDbPolyline::getGeomExtents(OdGePoint3d& lo, OdGePoint3d& hi) const {
+  if (m_verts.empty()) return false;
+  bool first = true;
+  for (const OdGePoint3d& p : points(m_verts, false)) DbGeom::growBox(lo, hi, p, first);
+  return true;
+}
+
+double OdDbPolyline::distanceTo(const OdGePoint3d& p) const {
+  const std::vector<OdGePoint3d> pts = points(m_verts, isClosed());
+  if (pts.size() == 1) return std::hypot(p.x - pts[0].x, p.y - pts[0].y);
+  double best = 1e300;
+  for (size_t i = 1; i < pts.size(); ++i) best = std::min(best, DbGeom::segmentDistance(pts[i - 1], pts[i], p));
+  return best;
+}
+
+bool OdDbPolyline::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const {
+  const std::vector<OdGePoint3d> pts = points(m_verts, isClosed());
+  if (pts.size() == 1) return DbGeom::pointInBox(pts[0], lo, hi);
+  for (size_t i = 1; i < pts.size(); ++i)
+    if (DbGeom::segmentCrossesBox(pts[i - 1], pts[i], lo, hi)) return true;
+  return false;
+}
+
+OdResult OdDbPolyline::moveBy(const OdGeVector3d& v) {
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  for (DbPolyVertex& x : m_verts) {
+    x.x += v.x;
+    x.y += v.y;
+  }
+  m_elevation += v.z;
+  return eOk;
+}
+
+OdResult OdDbPolyline::rotateBy(const OdGePoint3d& base, double angle) {
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  for (DbPolyVertex& x : m_verts) {
+    const OdGePoint3d p = DbGeom::rotatePoint(OdGePoint3d(x.x, x.y, 0), base, angle);
+    x.x = p.x;
+    x.y = p.y;
+  }
+  return eOk;
+}
