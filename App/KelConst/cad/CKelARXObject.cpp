@@ -1,0 +1,351 @@
+#include "CKelARXObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "KelARXHost.h"
+#include "KelARXMessages.h"
+#include "KelWallLine.h"
+#include "gchost.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+int NormalResult(int nResult) { return nResult == RTNORM ? RTNORM : RTERROR; }
+
+OdGePoint3d PlanPoint(const double p[3]) { return OdGePoint3d(p[0], p[1], 0.0); }
+
+bool SameOrClose(double a, double b) { return a == b || std::fabs(a - b) < 1e-4; }
+
+// Model space open for writing, or null (and nothing left open).
+OdDbBlockTableRecord* OpenModelSpaceForWrite() {
+  OdDbDatabase* pDb = KelWorkingDatabase();
+  if (!pDb) return nullptr;
+  OdDbBlockTable* pTable = nullptr;
+  if (pDb->getSymbolTable(pTable, OdDb::kForRead) != eOk || !pTable) return nullptr;
+  OdDbBlockTableRecord* pModel = nullptr;
+  if (pTable->getAt(ODDB_MODEL_SPACE, pModel, OdDb::kForWrite) != eOk) pModel = nullptr;
+  pTable->close();
+  return pModel;
+}
+
+enum BreakAction { kNothing, kTrimStart, kTrimEnd, kSplit };
+
+BreakAction ChooseBreak(double m, double dAa, double dAb, double dBa, double dBb) {
+  if (dAa > m && dAb > m) return kNothing;
+  if (dAa > m && dAb < m) return kTrimStart;
+  if (dAa < m && dAb > m) return kTrimEnd;
+  if (dBa > m && dBb > m) return kNothing;
+  if (dBa > m && dBb < m) return kTrimStart;
+  if (dBa < m && dBb > m) return kTrimEnd;
+  return kSplit;
+}
+
+}  // namespace
+
+int CKelARXObject::SelectAtPoint(const double pt[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"_select", RT3DPOINT, pt, RTSTR, L"", 0));
+}
+
+int CKelARXObject::SelectCrossing(const double p1[3], const double p2[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"_select", RTSTR, L"c", RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0));
+}
+
+int CKelARXObject::SelectGroup(LPCWSTR pszName) {
+  return NormalResult(gcedCommand(RTSTR, L"_select", RTSTR, L"g", RTSTR, pszName, RTSTR, L"", 0));
+}
+
+int CKelARXObject::MoveAtPoint(const double p1[3], const double p2[3]) {
+  return NormalResult(
+      gcedCommand(RTSTR, L"_move", RT3DPOINT, p1, RTSTR, L"", RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0));
+}
+
+int CKelARXObject::MoveGroup(LPCWSTR pszName, const double p1[3], const double p2[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"_move", RTSTR, L"g", RTSTR, pszName, RTSTR, L"", RT3DPOINT, p1, RT3DPOINT,
+                                  p2, RTSTR, L"", 0));
+}
+
+int CKelARXObject::RotateGroup(LPCWSTR pszName, const double ptBase[3], double dAngleDeg) {
+  return NormalResult(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, pszName, RTSTR, L"", RT3DPOINT, ptBase,
+                                  RTANG, dAngleDeg, 0));
+}
+
+int CKelARXObject::RotateAtPoint(const double ptPick[3], const double ptBase[3], double dAngleDeg) {
+  return NormalResult(gcedCommand(RTSTR, L"_rotate", RT3DPOINT, ptPick, RTSTR, L"", RT3DPOINT, ptBase, RTANG,
+                                  dAngleDeg, RTSTR, L"", 0));
+}
+
+int CKelARXObject::BlockWindow(const double p1[3], const double p2[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"-block", RTSTR, KELARX_BLOCK_TEMP, RTSTR, L"Y", RTSTR, L"W", RT3DPOINT, p1,
+                                  RT3DPOINT, p2, RTSTR, L"", 0));
+}
+
+int CKelARXObject::BlockGroup(const double ptBase[3], LPCWSTR pszName) {
+  int nResult = gcedCommand(RTSTR, L"-block", RTSTR, pszName, RT3DPOINT, ptBase, RTSTR, L"g", RTSTR, pszName, RTSTR,
+                            L"", 0);
+  if (nResult == RTNORM) gcedCommand(RTSTR, L"oops", 0);
+  return NormalResult(nResult);
+}
+
+int CKelARXObject::InsertBlock() {
+  return NormalResult(
+      gcedCommand(RTSTR, L"-insert", RTSTR, KELARX_BLOCK_TEMP, RTSTR, L"Y", RTSTR, L"W", RTSTR, L"", 0));
+}
+
+int CKelARXObject::ExplodeWindow(const double p1[3], const double p2[3]) {
+  int nResult = gcedCommand(RTSTR, L"_explode", RTSTR, L"W", RT3DPOINT, p1, RT3DPOINT, p2, 0);
+  if (nResult == RTNORM) gcedCommand(0);
+  return NormalResult(nResult);
+}
+
+int CKelARXObject::BreakWindow(const double p1[3], const double p2[3], const double p3[3], const double p4[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"_break", RTSTR, L"W", RT3DPOINT, p1, RT3DPOINT, p2, RT3DPOINT, p3,
+                                  RT3DPOINT, p4, 0));
+}
+
+int CKelARXObject::EraseAtPoint(const double pt[3]) {
+  return NormalResult(gcedCommand(RTSTR, L"_erase", RT3DPOINT, pt, RTSTR, L"", 0));
+}
+
+int CKelARXObject::EraseWindow(LPCWSTR pszMode, const double p1[3], const double p2[3]) {
+  return NormalResult(
+      gcedCommand(RTSTR, L"_erase", RTSTR, pszMode, RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0));
+}
+
+int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const double ptA[3], const double ptB[3]) {
+  double theta = SegmentAngle(p1, p2);
+  const double* pA = (theta >= 0.0 && theta < kPi) ? p1 : p2;
+  const double* pB = (theta >= 0.0 && theta < kPi) ? p2 : p1;
+
+  double m = Distance2D(p1, p2);
+  BreakAction action = ChooseBreak(m, Distance2D(pA, ptA), Distance2D(pA, ptB), Distance2D(pB, ptA),
+                                   Distance2D(pB, ptB));
+  if (action == kNothing) return RTNORM;
+
+  OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();
+  if (!pModel) return RTNORM;
+  OdDbBlockTableRecordIterator* pIter = nullptr;
+  if (pModel->newIterator(pIter, true, true) != eOk || !pIter) {
+    pModel->close();
+    return RTNORM;
+  }
+
+  const OdGePoint3d ptStart = PlanPoint(p1);
+  const OdGePoint3d ptEnd = PlanPoint(p2);
+  for (pIter->start(true, true); !pIter->done(); pIter->step(true, true)) {
+    OdDbEntity* pEntity = nullptr;
+    if (pIter->getEntity(pEntity, OdDb::kForWrite) != eOk || !pEntity) continue;
+    OdDbLine* pLine = pEntity->isA() == OdDbLine::desc() ? static_cast<OdDbLine*>(pEntity) : nullptr;
+    if (pLine && pLine->startPoint().isEqualTo(ptStart, OdGeContext::gTol) &&
+        pLine->endPoint().isEqualTo(ptEnd, OdGeContext::gTol)) {
+      switch (action) {
+        case kTrimEnd:
+          pLine->setEndPoint(PlanPoint(ptA));
+          break;
+        case kTrimStart:
+          pLine->setStartPoint(PlanPoint(ptB));
+          break;
+        case kSplit: {
+          OdGePoint3d ptOldEnd = pLine->endPoint();
+          pLine->setEndPoint(PlanPoint(ptA));
+          OdDbLine* pPiece = new OdDbLine;
+          pPiece->setDatabaseDefaults();
+          pPiece->setStartPoint(PlanPoint(ptB));
+          pPiece->setEndPoint(ptOldEnd);
+          if (pModel->appendOdDbEntity(pPiece) == eOk) {
+            pPiece->setColorIndex(pLine->colorIndex());
+            pPiece->setLayer(pLine->layer());
+            pPiece->setLinetype(pLine->linetype());
+            pPiece->setLinetypeScale(pLine->linetypeScale());
+            pPiece->setLineWeight(pLine->lineWeight());
+            pPiece->setPlotStyleName(pLine->plotStyleName());
+            pPiece->setVisibility(pLine->visibility());
+            pPiece->close();
+          } else {
+            delete pPiece;
+          }
+          break;
+        }
+        case kNothing:
+          break;
+      }
+    }
+    pEntity->close();
+  }
+  delete pIter;
+  pModel->close();
+  return RTNORM;
+}
+
+int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double ptCorner2[3]) {
+  gcedCommand(RTSTR, L"_undo", RTSTR, L"m", 0);
+  gcedCommand(RTSTR, L"_undo", RTSTR, L"g", 0);
+  if (gcedCommand(RTSTR, L"_zoom", RTSTR, L"w", RT3DPOINT, ptCorner1, RT3DPOINT, ptCorner2, 0) != RTNORM) {
+    // Close the group opened above so the caller's undo groups stay paired.
+    gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
+    return RTERROR;
+  }
+
+  gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
+  KelSelectionHolder selection;
+  if (gcedSSGet(L"c", ptCorner1, ptCorner2, nullptr, selection.Set()) == RTNORM) selection.Hold();
+  gcedCommand(RTSTR, L"_u", 0);
+
+  long n = selection.CappedLength();
+  std::vector<MergeLine> lines;
+  lines.reserve(static_cast<size_t>(n));
+  for (long i = 0; i < n; ++i) {
+    gds_name ent = {0, 0};
+    if (gcedSSName(selection.Set(), i, ent) != RTNORM) continue;
+    KelRbHolder list(gcdbEntGet(ent));
+    MergeLine line = {};
+    for (resbuf* rb = list.Get(); rb; rb = rb->rbnext) {
+      if (rb->restype == 0) {
+        if (!rb->resval.rstring || wcscmp(rb->resval.rstring, L"LINE") != 0) break;
+      } else if (rb->restype == 8) {
+        if (!HasLayerName(rb->resval.rstring)) break;
+        KelCopyText(line.layer, 256, rb->resval.rstring);
+      } else if (rb->restype == 10) {
+        for (int k = 0; k < 3; ++k) line.start[k] = rb->resval.rpoint[k];
+      } else if (rb->restype == 11) {
+        for (int k = 0; k < 3; ++k) line.end[k] = rb->resval.rpoint[k];
+        lines.push_back(line);
+        break;
+      }
+    }
+  }
+
+  AssignMergeTargets(lines.data(), static_cast<int>(lines.size()));
+  selection.Free();
+
+  if (!KelWorkingDatabase()) {
+    gcutPrintf(KELARX_MSG_NO_DATABASE);
+    return RTNORM;
+  }
+
+  OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();
+  if (!pModel) return 1;
+  OdDbBlockTableRecordIterator* pIter = nullptr;
+  if (pModel->newIterator(pIter, true, true) != eOk || !pIter) {
+    pModel->close();
+    return 1;
+  }
+  for (pIter->start(true, true); !pIter->done(); pIter->step(true, true)) {
+    OdDbEntity* pEntity = nullptr;
+    if (pIter->getEntity(pEntity, OdDb::kForWrite) != eOk || !pEntity) continue;
+    if (pEntity->isA() == OdDbLine::desc()) {
+      OdDbLine* pLine = static_cast<OdDbLine*>(pEntity);
+      const OdGePoint3d s = pLine->startPoint();
+      const OdGePoint3d t = pLine->endPoint();
+      const OdGePoint3d ptS(s.x, s.y, 0.0);
+      const OdGePoint3d ptT(t.x, t.y, 0.0);
+      for (const MergeLine& rec : lines) {
+        if (!PlanPoint(rec.start).isEqualTo(ptS, OdGeContext::gTol) ||
+            !PlanPoint(rec.end).isEqualTo(ptT, OdGeContext::gTol))
+          continue;
+        if (rec.nTarget == -1) {
+          // An absorbed piece goes; leaving it as a stub would litter the drawing.
+          pLine->erase();
+          break;
+        }
+        if (rec.nTarget >= 0) {
+          pLine->setStartPoint(PlanPoint(lines[rec.nTarget].start));
+          pLine->setEndPoint(PlanPoint(rec.end));
+        }
+      }
+    }
+    pEntity->close();
+  }
+  delete pIter;
+  pModel->close();
+  return 1;
+}
+
+void CKelARXObject::AssignMergeTargets(MergeLine* pLines, int nCount) {
+  for (int k = 0; k < nCount; ++k) {
+    pLines[k].nTarget = -2;
+    pLines[k].dAngle = 0.0;
+  }
+
+  // ahead[i][j]: j's start lies ahead of i's start on i's bearing.
+  std::vector<char> ahead(static_cast<size_t>(nCount) * nCount, 0);
+  std::vector<double> bearing(nCount, 0.0);
+  for (int i = 0; i < nCount; ++i) {
+    double e = SegmentAngle(pLines[i].start, pLines[i].end);
+    bearing[i] = e;
+    bool bVertical = CompareTol(e, kPi / 2.0) == 0 || CompareTol(e, kPi * 3.0 / 2.0) == 0;
+    for (int j = 0; j < nCount; ++j) {
+      bool bSameColumn = bVertical ? SameOrClose(pLines[j].start[1], pLines[i].start[1])
+                                   : SameOrClose(pLines[j].start[0], pLines[i].start[0]);
+      if (bSameColumn) continue;
+      double o = SegmentAngle(pLines[i].start, pLines[j].start);
+      if (o != e && std::fabs(o - e) >= 1e-4) continue;
+      // Only a piece running the same way continues the line; another line
+      // that merely starts on its course is left as it is.
+      double ej = SegmentAngle(pLines[j].start, pLines[j].end);
+      if (ej == e || std::fabs(ej - e) < 1e-4) ahead[static_cast<size_t>(i) * nCount + j] = 1;
+    }
+  }
+
+  // A piece with another ahead of it is absorbed; a piece with none ahead
+  // takes the start of the rearmost piece behind it, so that a run of
+  // several pieces becomes one line over the whole run.
+  for (int i = 0; i < nCount; ++i) {
+    for (int j = 0; j < nCount; ++j) {
+      if (ahead[static_cast<size_t>(i) * nCount + j]) {
+        pLines[i].nTarget = -1;
+        break;
+      }
+    }
+  }
+  for (int j = 0; j < nCount; ++j) {
+    if (pLines[j].nTarget == -1) continue;
+    double dFarthest = -1.0;
+    for (int i = 0; i < nCount; ++i) {
+      if (!ahead[static_cast<size_t>(i) * nCount + j]) continue;
+      double d = Distance2D(pLines[i].start, pLines[j].start);
+      if (d > dFarthest) {
+        dFarthest = d;
+        pLines[j].nTarget = i;
+        pLines[j].dAngle = bearing[i];
+      }
+    }
+  }
+}
+
+int CKelARXObject::CompareTol(double a, double b) {
+  if (a == b || (b - 1e-4 < a && a < b + 1e-4)) return 0;
+  if (a > b + 1e-4) return 1;
+  if (a < b - 1e-4) return -1;
+  return -2;
+}
+
+bool CKelARXObject::HasLayerName(LPCWSTR pszName) {
+  if (!pszName) return false;
+  for (INT_PTR i = 0; i < m_arrLayerNames.GetSize(); ++i) {
+    if (m_arrLayerNames[i] == pszName) return true;
+  }
+  return false;
+}
+
+void CKelARXObject::SortPointsByUcsX(double (*pPoints)[3], int nCount) {
+  if (!pPoints) return;
+  for (int i = 0; i < nCount; ++i) {
+    for (int j = i + 1; j < nCount; ++j) {
+      double wi[3] = {pPoints[i][0], pPoints[i][1], 0.0};
+      double wj[3] = {pPoints[j][0], pPoints[j][1], 0.0};
+      double ui[3] = {0.0, 0.0, 0.0};
+      double uj[3] = {0.0, 0.0, 0.0};
+      gcdbWcs2Ucs(wi, ui, 0);
+      gcdbWcs2Ucs(wj, uj, 0);
+      if (ui[0] > uj[0]) {
+        for (int k = 0; k < 3; ++k) {
+          double t = pPoints[i][k];
+          pPoints[i][k] = pPoints[j][k];
+          pPoints[j][k] = t;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,249 @@
+// Cutting a wall line open, joining the pieces again, and rotating a group,
+// checked on the lines the drawing holds afterwards.
+#include <cmath>
+
+#include "CKelARXIF.h"
+#include "CadFixture.h"
+
+namespace {
+
+class LineEditTest : public CadFixture {
+ protected:
+  void SetUp() override {
+    CadFixture::SetUp();
+    AddLayer(L"KABE");
+    AddLayer(L"OTHER");
+  }
+};
+
+void ExpectSeg(const Seg& s, double x1, double y1, double x2, double y2, const char* what) {
+  EXPECT_NEAR(s.x1, x1, 1e-9) << what;
+  EXPECT_NEAR(s.y1, y1, 1e-9) << what;
+  EXPECT_NEAR(s.x2, x2, 1e-9) << what;
+  EXPECT_NEAR(s.y2, y2, 1e-9) << what;
+}
+
+TEST_F(LineEditTest, BreakLineTable) {
+  struct Case {
+    const char* name;
+    double a[3], b[3];
+    std::vector<Seg> after;
+  } cases[] = {
+      {"both inside: split", {40, 0, 0}, {60, 0, 0}, {{0, 0, 40, 0}, {60, 0, 100, 0}}},
+      {"second beyond the end: trim end", {40, 0, 0}, {160, 0, 0}, {{0, 0, 40, 0}}},
+      {"first behind the start: trim start", {-30, 0, 0}, {60, 0, 0}, {{60, 0, 100, 0}}},
+      {"both far beyond: nothing", {250, 0, 0}, {260, 0, 0}, {{0, 0, 100, 0}}},
+      {"both far behind: nothing", {-150, 0, 0}, {-120, 0, 0}, {{0, 0, 100, 0}}},
+  };
+  for (const Case& c : cases) {
+    AddLine(0, 0, 100, 0, L"KABE");
+    CKelARXIF f;
+    double p1[3] = {0, 0, 0}, p2[3] = {100, 0, 0};
+    EXPECT_EQ(f.BreakLine(p1, p2, c.a, c.b), RTNORM) << c.name;
+    std::vector<Seg> after = Lines(L"KABE");
+    ASSERT_EQ(after.size(), c.after.size()) << c.name;
+    for (size_t i = 0; i < after.size(); ++i)
+      ExpectSeg(after[i], c.after[i].x1, c.after[i].y1, c.after[i].x2, c.after[i].y2, c.name);
+    EraseAll();
+    ASSERT_TRUE(Lines().empty());
+  }
+}
+
+TEST_F(LineEditTest, SplitPieceTakesTheCutLinesProperties) {
+  OdDbObjectId id = AddLine(100, 0, 0, 0, L"KABE");  // drawn right to left
+  {
+    OdDbLine* line = nullptr;
+    ASSERT_EQ(oddbOpenObject(line, id, OdDb::kForWrite), eOk);
+    line->setColorIndex(3);
+    line->setLinetypeScale(2.5);
+    line->setLineWeight(OdDb::kLnWt050);
+    line->setVisibility(OdDb::kInvisible);
+    line->close();
+  }
+  CKelARXIF f;
+  double p1[3] = {100, 0, 0}, p2[3] = {0, 0, 0};
+  double a[3] = {60, 0, 0}, b[3] = {40, 0, 0};
+  EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
+  std::vector<Seg> after = Lines(L"KABE");
+  ASSERT_EQ(after.size(), 2u);
+  ExpectSeg(after[0], 100, 0, 60, 0, "cut line");
+  ExpectSeg(after[1], 40, 0, 0, 0, "new piece");
+
+  OdDbLine* piece = nullptr;
+  gds_name last;
+  gcdbEntLast(last);
+  OdDbObjectId pid;
+  oddbGetObjectId(pid, last);
+  ASSERT_EQ(oddbOpenObject(piece, pid, OdDb::kForRead), eOk);
+  EXPECT_EQ(piece->colorIndex(), 3);
+  EXPECT_EQ(piece->layer(), L"KABE");
+  EXPECT_DOUBLE_EQ(piece->linetypeScale(), 2.5);
+  EXPECT_EQ(piece->lineWeight(), OdDb::kLnWt050);
+  EXPECT_EQ(piece->visibility(), OdDb::kInvisible);
+  piece->close();
+}
+
+TEST_F(LineEditTest, BreakLeavesOtherLinesAlone) {
+  AddLine(100, 0, 0, 0, L"KABE");     // reversed
+  AddLine(0, 0, 100, 0.5, L"KABE");   // another line
+  AddLine(0, 0, 100, 0, L"OTHER");    // same line on another layer: cut too
+  CKelARXIF f;
+  double p1[3] = {0, 0, 0}, p2[3] = {100, 0, 0};
+  double a[3] = {40, 0, 0}, b[3] = {60, 0, 0};
+  f.BreakLine(p1, p2, a, b);
+  std::vector<Seg> kabe = Lines(L"KABE");
+  ASSERT_EQ(kabe.size(), 2u);
+  ExpectSeg(kabe[0], 100, 0, 0, 0, "reversed untouched");
+  ExpectSeg(kabe[1], 0, 0, 100, 0.5, "other untouched");
+  EXPECT_EQ(Lines(L"OTHER").size(), 2u);
+
+  // Without a working database nothing changes.
+  oddbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
+  DbTestFaults().modelSpaceFails = true;
+  EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
+  DbTestFaults().modelSpaceFails = false;
+  EXPECT_EQ(Lines().size(), 4u);
+}
+
+TEST_F(LineEditTest, MergeJoinsTwoPiecesAndErasesTheAbsorbedOne) {
+  AddLine(0, 0, 40, 0, L"KABE");
+  AddLine(60, 0, 100, 0, L"KABE");
+  AddLine(0, 30, 40, 30, L"OTHER");
+  AddLine(60, 30, 100, 30, L"OTHER");
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {30, -10, 0}, c2[3] = {70, 40, 0};
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+
+  std::vector<Seg> kabe = Lines(L"KABE");
+  ASSERT_EQ(kabe.size(), 1u);
+  ExpectSeg(kabe[0], 0, 0, 100, 0, "joined");
+  EXPECT_EQ(Lines(L"OTHER").size(), 2u);
+  // Nothing is left at the origin.
+  for (const Seg& s : Lines()) EXPECT_FALSE(s.x1 == 0 && s.y1 == 0 && s.x2 == 0 && s.y2 == 0);
+
+  std::vector<CString> cmds = Commands();
+  ASSERT_EQ(cmds.size(), 5u);
+  EXPECT_EQ(cmds[0], L"\"_undo\" \"m\"");
+  EXPECT_EQ(cmds[4], L"\"_u\"");
+}
+
+TEST_F(LineEditTest, MergeOfARunOfPiecesKeepsTheWholeWall) {
+  // Three pieces of one wall, in any creation order, become one line.
+  const double runs[][3][2] = {
+      {{0, 30}, {50, 70}, {90, 120}},
+      {{90, 120}, {50, 70}, {0, 30}},
+      {{50, 70}, {0, 30}, {90, 120}},
+  };
+  for (const auto& run : runs) {
+    for (const auto& piece : run) AddLine(piece[0], 0, piece[1], 0, L"KABE");
+    CKelARXIF f;
+    f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+    double c1[3] = {-10, -10, 0}, c2[3] = {130, 10, 0};
+    EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+    std::vector<Seg> kabe = Lines(L"KABE");
+    ASSERT_EQ(kabe.size(), 1u);
+    ExpectSeg(kabe[0], 0, 0, 120, 0, "run");
+    EraseAll();
+  }
+}
+
+TEST_F(LineEditTest, MergeLeavesOppositeAndVerticalCases) {
+  AddLine(0, 0, 40, 0, L"KABE");
+  AddLine(100, 0, 60, 0, L"KABE");  // opposite direction: not joined
+  AddLine(200, 0, 200, 40, L"KABE");
+  AddLine(200, 60, 200, 100, L"KABE");  // vertical pair: joined
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {-10, -10, 0}, c2[3] = {210, 110, 0};
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+  std::vector<Seg> kabe = Lines(L"KABE");
+  ASSERT_EQ(kabe.size(), 3u);
+  ExpectSeg(kabe[0], 0, 0, 40, 0, "left");
+  ExpectSeg(kabe[1], 100, 0, 60, 0, "opposite");
+  ExpectSeg(kabe[2], 200, 0, 200, 100, "vertical joined");
+}
+
+TEST_F(LineEditTest, MergeFailures) {
+  AddLine(0, 0, 40, 0, L"KABE");
+  AddLine(60, 0, 100, 0, L"KABE");
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0};
+
+  Rec().ForceCommandResult(L"_zoom", RTERROR);
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), RTERROR);
+  EXPECT_EQ(Lines(L"KABE").size(), 2u);
+  // The undo group opened for the zoom is closed again.
+  EXPECT_EQ(Commands().back(), L"\"_undo\" \"e\"");
+  Rec().ClearForcedResults();
+
+  DbTestFaults().iteratorFails = true;
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+  EXPECT_EQ(Lines(L"KABE").size(), 2u);
+  DbTestFaults().iteratorFails = false;
+
+  // No layer to join: nothing changes.
+  CKelARXIF none;
+  EXPECT_EQ(none.MergeCollinearLines(c1, c2), 1);
+  EXPECT_EQ(Lines(L"KABE").size(), 2u);
+}
+
+TEST_F(LineEditTest, MergeWithoutDatabasePrintsAndReturns5100) {
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  oddbHostApplicationServices()->setWorkingDatabase(nullptr);
+  double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0};
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), RTNORM);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
+  EXPECT_EQ(Printed(), L"データベースの取得に失敗しました\n");
+}
+
+TEST_F(LineEditTest, RotateGroupTurnsTheMembers) {
+  OdDbObjectId id = AddLine(10, 0, 20, 0, L"KABE");
+  CKelARXIF f;
+  f.CreateGroup(L"KEL_FIT");
+  f.AppendToGroup(id);
+  double base[3] = {0, 0, 0};
+  EXPECT_EQ(f.RotateGroup(L"KEL_FIT", base, 90.0), RTNORM);
+  std::vector<Seg> s = Lines();
+  ASSERT_EQ(s.size(), 1u);
+  ExpectSeg(s[0], 0, 10, 0, 20, "rotated");
+  EXPECT_EQ(Commands().back(), L"\"_rotate\" \"g\" \"KEL_FIT\" \"\" (0,0,0) <90>");
+
+  EXPECT_EQ(f.RotateGroup(L"NO_SUCH", base, 90.0), RTERROR);
+  Rec().ForceCommandResult(L"_rotate", 1234);
+  EXPECT_EQ(f.RotateGroup(L"KEL_FIT", base, 90.0), RTERROR);
+}
+
+TEST_F(LineEditTest, ObjectCommandListsAndResults) {
+  OdDbObjectId id = AddLine(0, 0, 10, 0, L"KABE");
+  (void)id;
+  CKelARXIF f;
+  double p[3] = {5, 0, 0}, q[3] = {5, 10, 0};
+  EXPECT_EQ(f.MoveAtPoint(p, q), RTNORM);
+  ExpectSeg(Lines()[0], 0, 10, 10, 10, "moved");
+  EXPECT_EQ(f.EraseAtPoint(q), RTNORM);
+  EXPECT_TRUE(Lines().empty());
+
+  double w1[3] = {-1, -1, 0}, w2[3] = {1, 1, 0}, w3[3] = {2, 2, 0}, w4[3] = {3, 3, 0};
+  EXPECT_EQ(f.SelectAtPoint(p), RTNORM);
+  f.SelectCrossing(w1, w2);
+  f.BlockWindow(w1, w2);
+  f.InsertBlock();
+  f.ExplodeWindow(w1, w2);
+  f.BreakWindow(w1, w2, w3, w4);
+  std::vector<CString> cmds = Commands();
+  ASSERT_GE(cmds.size(), 7u);
+  EXPECT_EQ(cmds[0], L"\"_move\" (5,0,0) \"\" (5,0,0) (5,10,0) \"\"");
+  EXPECT_EQ(cmds[1], L"\"_erase\" (5,10,0) \"\"");
+
+  Rec().ForceCommandResult(L"_erase", RTCAN);
+  EXPECT_EQ(f.EraseWindow(L"w", w1, w2), RTERROR);
+  Rec().ForceCommandResult(L"_move", RTCAN);
+  EXPECT_EQ(f.MoveGroup(L"G", p, q), RTERROR);
+}
+
+}  // namespace

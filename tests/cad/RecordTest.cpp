@@ -1,0 +1,276 @@
+// The fitting record: written on the right entity of a drawn detail, read
+// back from a pick on any of its entities, and the failure results of both.
+#include "CKelARXIF.h"
+#include "CadFixture.h"
+
+namespace {
+
+class RecordTest : public CadFixture {
+ protected:
+  void SetUp() override {
+    CadFixture::SetUp();
+    AddLayer(L"建具");
+    AddLayer(L"枠");
+    AddLayer(L"KABE");
+  }
+
+  // A detail as the drawing engines leave it: frame lines and fitting lines
+  // in two temporary groups, merged into the detail's group named by the
+  // first one's handle text, the temporary names removed. Returns that name.
+  CString DrawDetail(double x, double y) {
+    CKelARXIF f;
+    f.CreateGroup(L"KEL_FRAME");
+    f.SetCurrentLayer(L"枠");
+    double a[3] = {x, y, 0}, b[3] = {x + 100, y, 0}, c[3] = {x + 100, y + 20, 0};
+    f.AddLine(a, b);
+    f.AppendToGroup(f.m_idLast);
+    f.AddLine(b, c);
+    f.AppendToGroup(f.m_idLast);
+    f.CreateGroup(L"KEL_FIT");
+    f.SetCurrentLayer(L"建具");
+    double d[3] = {x + 10, y + 5, 0}, e[3] = {x + 90, y + 5, 0}, g[3] = {x + 90, y + 15, 0};
+    f.AddLine(d, e);
+    f.AppendToGroup(f.m_idLast);
+    m_carrier = f.m_idLast;
+    f.AddLine(e, g);
+    f.AppendToGroup(f.m_idLast);
+    CString h = f.m_strHandle;
+    EXPECT_EQ(f.CreateGroupFromGroups(h, L"KEL_FIT", L"KEL_FRAME"), RTNORM);
+    f.RemoveGroupName(L"KEL_FIT");
+    f.RemoveGroupName(L"KEL_FRAME");
+    return h;
+  }
+
+  void FillRecord(CKelARXDialogue& r, const CString& app, double insX, double insY) {
+    r.m_strAppName = app;
+    r.m_strDialogType = L"F12";
+    r.m_strFinish = L"1";
+    r.m_strScreen = L"網戸あり";
+    r.m_strW0 = L"1650";
+    r.m_strPrmN = L"3";
+    r.m_strPrmN1 = L"";
+    r.m_strPrmN2 = L"";
+    r.m_strFitting = L"建具";
+    r.m_strFrame1 = L"W1-WALL";
+    r.m_strFrame2 = L"枠";
+    r.m_strListDst = L"KABE,仕上";
+    r.m_ptPreBase[0] = 12.5;
+    r.m_ptPreBase[1] = -7.25;
+    r.m_dPreMove = 30;
+    r.m_ptPreInd[0] = 1;
+    r.m_ptPreInd[1] = 2;
+    r.m_ptPreIns[0] = insX;
+    r.m_ptPreIns[1] = insY;
+    r.m_nPreSide = -1;
+    r.m_dPreObjAng = 1.5707963;
+    r.m_nPreOpSt = 0;
+    r.m_ptPreBreakS[0] = -5;
+    r.m_ptPreBreakE[1] = 55;
+  }
+
+  OdDbObjectId m_carrier;
+};
+
+TEST_F(RecordTest, WrittenOnTheFirstFittingEntityAndReadBackFromAnyEntity) {
+  AddLine(-50, 5, 300, 5, L"KABE");  // a wall line through the window, not a carrier
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  SetShortVar(L"PICKSTYLE", 1);
+  EXPECT_EQ(w.WriteFittingRecord(), 1);
+  EXPECT_EQ(ShortVar(L"PICKSTYLE"), 0);
+
+  std::vector<CString> data = XData(m_carrier, h);
+  ASSERT_EQ(data.size(), 51u);
+  EXPECT_EQ(data[0], CString(L"1001:") + h);
+  EXPECT_EQ(data[1], L"1000:DIALOGTYPE=F12");
+  EXPECT_EQ(data[6], L"1000:SCREEN=網戸あり");
+  EXPECT_EQ(data[42], L"1000:PREBASE=12.500000,-7.250000");
+  EXPECT_EQ(data[45], L"1000:PREINS=50.000000,5.000000");
+
+  // Pick each entity of the detail: the frame group's description is passed over.
+  const double picks[][2] = {{50, 0}, {100, 10}, {50, 5}, {90, 10}};
+  for (const auto& p : picks) {
+    SetShortVar(L"PICKSTYLE", 1);
+    CKelARXIF r;
+    AnswerPoint(p[0], p[1]);
+    ASSERT_EQ(r.ReadFittingRecord(), 1) << p[0] << "," << p[1];
+    EXPECT_EQ(r.m_strDialogType, L"F12");
+    EXPECT_EQ(r.m_strScreen, L"網戸あり");
+    EXPECT_EQ(r.m_strW0, L"1650");
+    EXPECT_EQ(r.m_strPrmN, L"3");
+    EXPECT_EQ(r.m_strFrame1, L"W1-WALL");
+    EXPECT_EQ(r.m_strFrame2, L"枠");
+    EXPECT_EQ(r.m_strListDst, L"KABE,仕上");
+    EXPECT_DOUBLE_EQ(r.m_ptPreBase[0], 12.5);
+    EXPECT_DOUBLE_EQ(r.m_ptPreBase[1], -7.25);
+    EXPECT_DOUBLE_EQ(r.m_dPreMove, 30.0);
+    EXPECT_EQ(r.m_nPreSide, -1);
+    EXPECT_NEAR(r.m_dPreObjAng, 1.5707963, 1e-6);
+    EXPECT_DOUBLE_EQ(r.m_ptPreBreakS[0], -5.0);
+    EXPECT_DOUBLE_EQ(r.m_ptPreBreakE[1], 55.0);
+    EXPECT_DOUBLE_EQ(r.m_ptPreIns[0], 0.0);  // not read back
+    EXPECT_DOUBLE_EQ(r.m_ptPick[0], p[0]);
+    EXPECT_DOUBLE_EQ(r.m_ptPick[1], p[1]);
+    EXPECT_DOUBLE_EQ(r.m_ptBoundsMin[0], -10.0);
+    EXPECT_DOUBLE_EQ(r.m_ptBoundsMin[1], -10.0);
+    EXPECT_DOUBLE_EQ(r.m_ptBoundsMax[0], 110.0);
+    EXPECT_DOUBLE_EQ(r.m_ptBoundsMax[1], 30.0);
+  }
+}
+
+TEST_F(RecordTest, SecondWriteReplacesTheFirst) {
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  EXPECT_EQ(w.WriteFittingRecord(), 1);
+  w.m_strDialogType = L"H13";
+  EXPECT_EQ(w.WriteFittingRecord(), 1);
+  std::vector<CString> data = XData(m_carrier, h);
+  ASSERT_EQ(data.size(), 51u);
+  EXPECT_EQ(data[1], L"1000:DIALOGTYPE=H13");
+  // The marker of the line is untouched.
+  EXPECT_EQ(XData(m_carrier, L"KELVRA").size(), 2u);
+}
+
+TEST_F(RecordTest, NegativeCoordinatesGiveNegativeExtents) {
+  CString h = DrawDetail(-500, -300);
+  CKelARXIF w;
+  FillRecord(w, h, -450, -295);
+  ASSERT_EQ(w.WriteFittingRecord(), 1);
+  SetShortVar(L"PICKSTYLE", 1);
+  CKelARXIF r;
+  AnswerPoint(-450, -300);
+  ASSERT_EQ(r.ReadFittingRecord(), 1);
+  EXPECT_DOUBLE_EQ(r.m_ptBoundsMin[0], -510.0);
+  EXPECT_DOUBLE_EQ(r.m_ptBoundsMin[1], -310.0);
+  EXPECT_DOUBLE_EQ(r.m_ptBoundsMax[0], -390.0);
+  EXPECT_DOUBLE_EQ(r.m_ptBoundsMax[1], -270.0);
+}
+
+TEST_F(RecordTest, ReadWithAGivenEntity) {
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  ASSERT_EQ(w.WriteFittingRecord(), 1);
+  SetShortVar(L"PICKSTYLE", 1);
+
+  CKelARXIF r;
+  gds_name ent;
+  oddbGetAdsName(ent, m_carrier);
+  ASSERT_EQ(r.ReadFittingRecord(ent), 1);
+  EXPECT_DOUBLE_EQ(r.m_ptPick[0], 50.0);  // the middle of the line
+  EXPECT_DOUBLE_EQ(r.m_ptPick[1], 5.0);
+  EXPECT_EQ(r.m_strDialogType, L"F12");
+
+  OdDbObjectId circle = AddCircle(500, 500, 5);
+  gds_name cname;
+  oddbGetAdsName(cname, circle);
+  CKelARXIF r2;
+  EXPECT_EQ(r2.ReadFittingRecord(cname), RECORD_ERR_NO_DATA);
+  EXPECT_DOUBLE_EQ(r2.m_ptPick[0], 505.0);
+  EXPECT_TRUE(r2.m_strDialogType.IsEmpty());
+
+  OdDbObjectId pl = AddPolyline(600, 0, 700, 0);
+  gds_name pname;
+  oddbGetAdsName(pname, pl);
+  EXPECT_EQ(r2.ReadFittingRecord(pname), RTERROR);
+}
+
+TEST_F(RecordTest, WriterFailures) {
+  CString h = DrawDetail(0, 0);
+  struct Case {
+    const char* name;
+    double insX, insY;
+    CString fitting;
+    DbFaults faults;
+    const wchar_t* message;
+  };
+  // The database faults act on the host's own reads as well (selection and
+  // entity lists), so only the upgrade can be made to fail alone.
+  DbFaults none;
+  DbFaults upgradeFails;
+  upgradeFails.upgradeFails = true;
+  const Case cases[] = {
+      {"fewer than two objects", 1000, 1000, L"建具", none, L"\n詳細建具への情報設定に失敗しました(1)"},
+      {"nothing on the fitting layer", 50, 5, L"建具2", none, L"\n詳細建具への情報設定に失敗しました(2)"},
+      {"layer compared case-sensitively", 50, 5, L"KABE", none, L"\n詳細建具への情報設定に失敗しました(2)"},
+      {"cannot write", 50, 5, L"建具", upgradeFails, L"\n詳細建具への情報設定に失敗しました(3)"},
+  };
+  for (const Case& c : cases) {
+    Rec().Clear();
+    CKelARXIF w;
+    FillRecord(w, h, c.insX, c.insY);
+    w.m_strFitting = c.fitting;
+    DbTestFaults() = c.faults;
+    EXPECT_EQ(w.WriteFittingRecord(), 0) << c.name;
+    DbTestFaults() = DbFaults();
+    EXPECT_EQ(Printed(), c.message) << c.name;
+    EXPECT_TRUE(XData(m_carrier, h).empty()) << c.name;
+  }
+}
+
+TEST_F(RecordTest, ReaderFailuresLeaveTheValuesAlone) {
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  ASSERT_EQ(w.WriteFittingRecord(), 1);
+  AddLine(0, 200, 100, 200, L"KABE");  // in no detail
+  // A detail whose fitting group is gone: only the frame description remains.
+  CKelARXIF lone;
+  lone.CreateGroup(L"LONE");
+  double q1[3] = {0, 400, 0}, q2[3] = {100, 400, 0};
+  lone.SetCurrentLayer(L"建具");
+  lone.AddLine(q1, q2);
+  lone.AppendToGroup(lone.m_idLast);
+
+  SetShortVar(L"PICKSTYLE", 1);
+  struct Case {
+    const char* name;
+    EditorAnswer answer;
+    DbFaults faults;
+    int result;
+    const wchar_t* printed;
+  };
+  DbFaults none;
+  const Case cases[] = {
+      {"cancelled", EditorAnswer::Cancel(), none, RTCAN, L""},
+      {"nothing there", EditorAnswer::Point(5000, 5000), none, RTERROR, L""},
+      {"a line in no detail", EditorAnswer::Point(50, 200), none, RECORD_ERR_NO_DATA, L""},
+      {"only the frame description", EditorAnswer::Point(50, 400), none, RECORD_ERR_NO_DATA, L""},
+  };
+  for (const Case& c : cases) {
+    Rec().Clear();
+    CKelARXIF r;
+    r.m_strDialogType = L"keep";
+    Rec().PushAnswer(c.answer);
+    DbTestFaults() = c.faults;
+    EXPECT_EQ(r.ReadFittingRecord(), c.result) << c.name;
+    DbTestFaults() = DbFaults();
+    EXPECT_EQ(r.m_strDialogType, L"keep") << c.name;
+    EXPECT_EQ(Printed(), c.printed) << c.name;
+  }
+
+}
+
+TEST_F(RecordTest, ARecordWithoutRecordLinesIsNoData) {
+  CString h = DrawDetail(0, 0);
+  // Data under the detail's name that holds no KEY=VALUE line.
+  gcdbRegApp(h);
+  OdDbObject* obj = nullptr;
+  ASSERT_EQ(oddbOpenOdDbObject(obj, m_carrier, OdDb::kForWrite), eOk);
+  resbuf* list = odutNewRb(1001);
+  list->resval.rstring = odutNewString(h);
+  list->rbnext = odutNewRb(1000);
+  list->rbnext->resval.rstring = odutNewString(L"no record here");
+  obj->setXData(list);
+  odutRelRb(list);
+  obj->close();
+
+  SetShortVar(L"PICKSTYLE", 1);
+  CKelARXIF r;
+  AnswerPoint(50, 5);
+  EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
+}
+
+}  // namespace
