@@ -122,5 +122,5 @@ void BM_TemplateCompute(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TemplateLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TemplateCompute)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
