@@ -32,7 +32,8 @@ TEST(GuiLoad, PluginLoadsTheLibraryAndGetsTheValuesOfAType) {
 
   HMODULE hModule = LoadLibraryExW(strLibrary, nullptr, 0);
   ASSERT_NE(hModule, nullptr);
-  CreateFn pfnCreate = reinterpret_cast<CreateFn>(reinterpret_cast<void*>(GetProcAddress(hModule, "CreateCKelGuiMain")));
+  CreateFn pfnCreate =
+      reinterpret_cast<CreateFn>(reinterpret_cast<void*>(GetProcAddress(hModule, "CreateCKelGuiMain")));
   ASSERT_NE(pfnCreate, nullptr);
 
   CKelGuiMain* pMain = pfnCreate();
