@@ -2,6 +2,8 @@
 // result codes, the N rule, edit mode and what an accepted call leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GuiSheetFixture.h"
 #include "KelGuiTypeTitle.h"
 
@@ -227,6 +229,19 @@ TEST_F(GuiSheetTest, EditModeReadsTheEditSectionsAndWritesNoDataFile) {
 
   std::filesystem::remove(ModPath());
   EXPECT_EQ(Main().kelGuiMain1(L"@A11", false), GUIRET_NO_TYPE);
+}
+
+// The installed data opens the types a user meets first, values passing
+// their checks as they stand.
+TEST_F(GuiSheetTest, InstalledDataOpensTheCommonTypes) {
+  std::filesystem::copy_file(KEL_EXAMPLES_DIR "/data/DUZUZADER.DAT", DatPath(),
+                             std::filesystem::copy_options::overwrite_existing);
+  for (LPCWSTR pszType : {L"A11", L"C7", L"E4", L"E27", L"F14", L"G3", L"H2", L"H11"}) {
+    const bool bFgh = pszType[0] >= L'F';
+    const int nResult = bFgh ? Main().kelGuiSMain1(pszType, false) : Main().kelGuiMain1(pszType, false);
+    EXPECT_EQ(nResult, GUIRET_OK) << CString(pszType).ToUtf8();
+    EXPECT_EQ(Main().m_nNumber, _wtol(pszType + 1)) << CString(pszType).ToUtf8();
+  }
 }
 
 TEST_F(GuiSheetTest, FactoryMakesAnObjectTheCallerDeletesThroughItsBase) {
