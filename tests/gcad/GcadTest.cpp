@@ -90,7 +90,7 @@ TEST(GcadTest, BadInputStopsTheRunWithOneLine) {
       {"unknown LISP function", Plugin(), "(nosuch 1)\n", 1, "Unknown LISP function: nosuch"},
       {"malformed LISP call", Plugin(), "(tprint \"open\n", 1, "Malformed LISP call"},
       {"script ends at a prompt", Plugin(), "TESTLINE\n0,0\n", 1, "No input left for the prompt \"\nSecond point: \"."},
-      {"malformed point, then the script ends", Plugin(), "TESTLINE\n0;0\n", 1, "Invalid point: 0;0"},
+      {"malformed point", Plugin(), "TESTLINE\n0;0\n5,5\n10,10\n", 1, "Invalid point: 0;0"},
       {"not a plug-in", "--load " + Bin("libkelplatform.so"), "", 1, "is not a plug-in (no gcrxEntryPoint)."},
       {"missing plug-in", "--load nowhere/KelConst.grx", "", 1, "Cannot load nowhere/KelConst.grx: no such file"},
       {"unknown option", "--frob", "", 2, "unknown option --frob"},
