@@ -3,9 +3,9 @@
 #include "KelGuiPictures.h"
 
 BEGIN_MESSAGE_MAP(CKelGUIBitmapStaic, CStatic)
-  ON_WM_ERASEBKGND()
-  ON_WM_DRAWITEM_REFLECT()
-  ON_WM_SYSCOLORCHANGE()
+ON_WM_ERASEBKGND()
+ON_WM_DRAWITEM_REFLECT()
+ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 CKelGUIBitmapStaic::CKelGUIBitmapStaic() { KelGuiRegisterPictures(); }
@@ -24,8 +24,8 @@ BOOL CKelGUIBitmapStaic::SetBitmap(HBITMAP hBitmap) {
 }
 
 BOOL CKelGUIBitmapStaic::LoadAndReplace(LPCWSTR lpszResource) {
-  HBITMAP h = static_cast<HBITMAP>(
-      LoadImageW(AfxGetResourceHandle(), lpszResource, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+  HBITMAP h =
+      static_cast<HBITMAP>(LoadImageW(AfxGetResourceHandle(), lpszResource, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
   if (!h) return FALSE;
   return SetBitmap(h);
 }

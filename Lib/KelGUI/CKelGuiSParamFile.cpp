@@ -75,17 +75,21 @@ int CKelGuiSParamFile::Read(const CString& strFile, const CString& strSection) {
 
 int CKelGuiSParamFile::WriteDat(CString strSection) {
   CString file = m_strDataDir + L"\\" + KELGUI_DAT_FILE;
-  auto put = [&](LPCWSTR section, LPCWSTR key, const CString& value) { KelGuiWriteProfileString(section, key, value, file); };
+  auto put = [&](LPCWSTR section, LPCWSTR key, const CString& value) {
+    KelGuiWriteProfileString(section, key, value, file);
+  };
 
   const struct {
     LPCWSTR key;
     const CString* value;
-  } keys[] = {{L"FINISH", &m_strFinish}, {L"LWIN", &m_strLWin}, {L"MIRROR", &m_strMirror}, {L"SCREEN", &m_strScreen},
-              {L"H", &m_strH},           {L"H1", &m_strH1},     {L"D", &m_strD},           {L"D1", &m_strD1},
-              {L"D2", &m_strD2},         {L"W1", &m_strW1},     {L"W2", &m_strW2},         {L"L", &m_strL},
-              {L"L1", &m_strL1},         {L"L2", &m_strL2},     {L"L3", &m_strL3},         {L"L4", &m_strL4},
-              {L"L5", &m_strL5},         {L"L6", &m_strL6},     {L"T1", &m_strT1},         {L"T2", &m_strT2},
-              {L"T3", &m_strT3},         {L"T4", &m_strT4},     {L"T5", &m_strT5},         {L"T6", &m_strT6},
+  } keys[] = {{L"FINISH", &m_strFinish}, {L"LWIN", &m_strLWin}, {L"MIRROR", &m_strMirror},
+              {L"SCREEN", &m_strScreen}, {L"H", &m_strH},       {L"H1", &m_strH1},
+              {L"D", &m_strD},           {L"D1", &m_strD1},     {L"D2", &m_strD2},
+              {L"W1", &m_strW1},         {L"W2", &m_strW2},     {L"L", &m_strL},
+              {L"L1", &m_strL1},         {L"L2", &m_strL2},     {L"L3", &m_strL3},
+              {L"L4", &m_strL4},         {L"L5", &m_strL5},     {L"L6", &m_strL6},
+              {L"T1", &m_strT1},         {L"T2", &m_strT2},     {L"T3", &m_strT3},
+              {L"T4", &m_strT4},         {L"T5", &m_strT5},     {L"T6", &m_strT6},
               {L"N1", &m_strN1},         {L"N2", &m_strN2},     {L"G", &m_strG}};
   for (const auto& k : keys) put(strSection, k.key, *k.value);
 

@@ -68,7 +68,9 @@ int CKelParamFile::Read(const CString& strFile, const CString& strSection) {
 
 int CKelParamFile::WriteDat(CString strSection) {
   CString file = m_strDataDir + L"\\" + KELGUI_DAT_FILE;
-  auto put = [&](LPCWSTR section, LPCWSTR key, const CString& value) { KelGuiWriteProfileString(section, key, value, file); };
+  auto put = [&](LPCWSTR section, LPCWSTR key, const CString& value) {
+    KelGuiWriteProfileString(section, key, value, file);
+  };
 
   put(strSection, L"FINISH", m_strFinish);
   put(strSection, L"LWIN", m_strLWin);

@@ -23,7 +23,15 @@ void Usage(FILE* to) {
   std::fprintf(to,
                "usage: gcad [--load MODULE]... [--open DRAWING.dxf] [--save OUT.dxf] [--svg OUT.svg]\n"
                "            [--common-data DIR] [--user-data DIR] [SCRIPT]\n"
-               "Runs SCRIPT (or the terminal when none): one command, LISP call or prompt answer per line.\n");
+               "Runs SCRIPT (or the terminal when none), one line at a time:\n"
+               "  at \"Command:\"   a command name (a plug-in's or a built-in one such as _line, _erase,\n"
+               "                  _u) or a LISP call such as (wdtlpath \"examples/templates\" \"examples/data\")\n"
+               "  at a prompt     the answer: a point 100,200 or @10,0, a number, a text, an empty\n"
+               "                  line for Enter, or *cancel*\n"
+               "  at \"Dialog>\"    an action on the open dialog: tab, set, type, pick, click, select,\n"
+               "                  ok, cancel, show, expect (controls by id or label)\n"
+               "Lines starting with ; are comments. A script that cannot run to its end (unknown\n"
+               "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n");
 }
 
 struct Options {
@@ -147,6 +155,7 @@ int main(int argc, char** argv) {
   // host already, so the driver's own copy of them is dropped.
   KelLineUiDriver ui(
       [&](CString& line) {
+        rec.Show(L"\nDialog> ");
         std::string s;
         if (!input.NextLine(s)) return false;
         line = CString::FromUtf8(s);

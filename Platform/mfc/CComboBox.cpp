@@ -1,44 +1,17 @@
 #include "CComboBox.h"
 
-#include <cwchar>
-
 #include "KelWindowState.h"
-
-namespace {
-bool InRange(HWND h, int i) { return h && i >= 0 && i < static_cast<int>(h->items.size()); }
-}  // namespace
 
 int CComboBox::AddString(LPCWSTR lpszString) {
   return m_hWnd ? KelAddItem(m_hWnd, lpszString, (m_hWnd->style & CBS_SORT) != 0) : CB_ERR;
 }
 
-int CComboBox::InsertString(int nIndex, LPCWSTR lpszString) {
-  if (!m_hWnd) return CB_ERR;
-  int n = GetCount();
-  if (nIndex < 0 || nIndex > n) nIndex = n;
-  m_hWnd->items.insert(m_hWnd->items.begin() + nIndex, CString(lpszString));
-  m_hWnd->selected.insert(m_hWnd->selected.begin() + nIndex, false);
-  if (m_hWnd->curSel >= nIndex) ++m_hWnd->curSel;
-  return nIndex;
-}
+int CComboBox::InsertString(int nIndex, LPCWSTR lpszString) { return KelInsertItem(m_hWnd, nIndex, lpszString); }
 
-int CComboBox::DeleteString(UINT nIndex) {
-  int i = static_cast<int>(nIndex);
-  if (!InRange(m_hWnd, i)) return CB_ERR;
-  m_hWnd->items.erase(m_hWnd->items.begin() + i);
-  m_hWnd->selected.erase(m_hWnd->selected.begin() + i);
-  if (m_hWnd->curSel == i)
-    m_hWnd->curSel = -1;
-  else if (m_hWnd->curSel > i)
-    --m_hWnd->curSel;
-  return GetCount();
-}
+int CComboBox::DeleteString(UINT nIndex) { return KelDeleteItem(m_hWnd, static_cast<int>(nIndex)); }
 
 void CComboBox::ResetContent() {
-  if (!m_hWnd) return;
-  m_hWnd->items.clear();
-  m_hWnd->selected.clear();
-  m_hWnd->curSel = -1;
+  KelResetItems(m_hWnd);
   if (KelIsDropDownCombo(m_hWnd)) m_hWnd->text.Empty();
 }
 
@@ -48,7 +21,7 @@ int CComboBox::GetCurSel() const { return m_hWnd ? m_hWnd->curSel : CB_ERR; }
 
 int CComboBox::SetCurSel(int nSelect) {
   if (!m_hWnd) return CB_ERR;
-  if (!InRange(m_hWnd, nSelect)) {
+  if (!KelItemInRange(m_hWnd, nSelect)) {
     m_hWnd->curSel = -1;
     if (KelIsDropDownCombo(m_hWnd)) m_hWnd->text.Empty();
     return CB_ERR;
@@ -76,15 +49,12 @@ int CComboBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const {
   return i < 0 ? CB_ERR : i;
 }
 
-int CComboBox::GetLBText(int nIndex, LPWSTR lpszText) const {
-  if (!InRange(m_hWnd, nIndex) || !lpszText) return CB_ERR;
-  const CString& s = m_hWnd->items[nIndex];
-  std::wmemcpy(lpszText, s.GetString(), static_cast<size_t>(s.GetLength()) + 1);
-  return s.GetLength();
-}
+int CComboBox::GetLBText(int nIndex, LPWSTR lpszText) const { return KelCopyItemText(m_hWnd, nIndex, lpszText); }
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-  rString = InRange(m_hWnd, nIndex) ? m_hWnd->items[nIndex] : CString();
+  rString = KelItemInRange(m_hWnd, nIndex) ? m_hWnd->items[nIndex] : CString();
 }
 
-int CComboBox::GetLBTextLen(int nIndex) const { return InRange(m_hWnd, nIndex) ? m_hWnd->items[nIndex].GetLength() : CB_ERR; }
+int CComboBox::GetLBTextLen(int nIndex) const {
+  return KelItemInRange(m_hWnd, nIndex) ? m_hWnd->items[nIndex].GetLength() : CB_ERR;
+}

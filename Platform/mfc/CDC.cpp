@@ -20,7 +20,8 @@ BOOL CGdiObject::DeleteObject() {
 }
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-  return Attach(LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCE(nIDResource), RT_BITMAP), MAKEINTRESOURCE(nIDResource)));
+  return Attach(
+      LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCE(nIDResource), RT_BITMAP), MAKEINTRESOURCE(nIDResource)));
 }
 
 BOOL CBitmap::LoadBitmap(LPCWSTR lpszResourceName) {
@@ -70,13 +71,15 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObjec
 
 int CDC::SetStretchBltMode(int nStretchMode) { return ::SetStretchBltMode(m_hDC, nStretchMode); }
 
-BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth, int nSrcHeight,
-                     DWORD dwRop) {
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                     int nSrcHeight, DWORD dwRop) {
   return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth, nSrcHeight,
                       dwRop);
 }
 
-BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) { return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop); }
+BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
+  return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop);
+}
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) { ::FillRect(m_hDC, lpRect, pBrush ? pBrush->m_hObject : nullptr); }
 
@@ -87,6 +90,8 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
 
 int CDC::SetBkMode(int nBkMode) { return ::SetBkMode(m_hDC, nBkMode); }
 
-int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) { return DrawTextW(m_hDC, str, str.GetLength(), lpRect, nFormat); }
+int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
+  return DrawTextW(m_hDC, str, str.GetLength(), lpRect, nFormat);
+}
 
 COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }

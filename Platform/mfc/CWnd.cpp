@@ -63,7 +63,9 @@ bool KelIsWindowUsable(HWND h) {
   return true;
 }
 
-bool KelIsAutoCheckBox(HWND h) { return h && h->kind == KelWndKind::kButton && (h->style & BS_TYPEMASK) == BS_AUTOCHECKBOX; }
+bool KelIsAutoCheckBox(HWND h) {
+  return h && h->kind == KelWndKind::kButton && (h->style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
 bool KelIsGroupBox(HWND h) { return h && h->kind == KelWndKind::kButton && (h->style & BS_TYPEMASK) == BS_GROUPBOX; }
 bool KelIsPushButton(HWND h) {
   return h && h->kind == KelWndKind::kButton && (h->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
@@ -133,12 +135,24 @@ CWnd* CWnd::FromHandle(HWND h) {
   if (h->owner) return h->owner;
   if (!h->wrapper) {
     switch (h->kind) {
-      case KelWndKind::kEdit: h->wrapper.reset(new CEdit); break;
-      case KelWndKind::kCombo: h->wrapper.reset(new CComboBox); break;
-      case KelWndKind::kList: h->wrapper.reset(new CListBox); break;
-      case KelWndKind::kButton: h->wrapper.reset(new CButton); break;
-      case KelWndKind::kStatic: h->wrapper.reset(new CStatic); break;
-      default: h->wrapper.reset(new CWnd); break;
+      case KelWndKind::kEdit:
+        h->wrapper.reset(new CEdit);
+        break;
+      case KelWndKind::kCombo:
+        h->wrapper.reset(new CComboBox);
+        break;
+      case KelWndKind::kList:
+        h->wrapper.reset(new CListBox);
+        break;
+      case KelWndKind::kButton:
+        h->wrapper.reset(new CButton);
+        break;
+      case KelWndKind::kStatic:
+        h->wrapper.reset(new CStatic);
+        break;
+      default:
+        h->wrapper.reset(new CWnd);
+        break;
     }
     h->wrapper->m_hWnd = h;
   }

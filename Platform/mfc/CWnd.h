@@ -29,9 +29,9 @@ struct AFX_MSGMAP {
   const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                     \
- protected:                                       \
-  static const AFX_MSGMAP* GetThisMessageMap();   \
+#define DECLARE_MESSAGE_MAP()                   \
+ protected:                                     \
+  static const AFX_MSGMAP* GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
@@ -40,18 +40,19 @@ struct AFX_MSGMAP {
     typedef theClass ThisClass;                                                     \
     typedef baseClass TheBaseClass;                                                 \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                                      \
-  {0, 0, 0, nullptr}};                                                                         \
+#define END_MESSAGE_MAP()                                                                       \
+  { 0, 0, 0, nullptr }                                                                          \
+  }                                                                                             \
+  ;                                                                                             \
   static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                                          \
+  return &messageMap;                                                                           \
   }
 
 // Command notifications: handlers are "void Handler()", given as &Class::Handler.
-#define ON_CONTROL(code, id, memberFxn)                                    \
-  {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id),             \
-   [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {                          \
-     (static_cast<ThisClass*>(t)->*(memberFxn))();                         \
-     return 0;                                                             \
+#define ON_CONTROL(code, id, memberFxn)                                                                       \
+  {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
+     (static_cast<ThisClass*>(t)->*(memberFxn))();                                                            \
+     return 0;                                                                                                \
    }},
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(EN_UPDATE, id, memberFxn)
@@ -62,34 +63,33 @@ struct AFX_MSGMAP {
 
 // Window messages, handled by the handlers of CWnd's names
 // (BOOL OnEraseBkgnd(CDC*), void OnSysColorChange(), int OnCreate(LPCREATESTRUCT)).
-#define ON_WM_ERASEBKGND()                                                         \
-  {WM_ERASEBKGND, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {           \
-     CDC dc;                                                                       \
-     dc.Attach(reinterpret_cast<HDC>(w));                                          \
-     LRESULT r = static_cast<ThisClass*>(t)->OnEraseBkgnd(&dc);                    \
-     dc.Detach();                                                                  \
-     return r;                                                                     \
+#define ON_WM_ERASEBKGND()                                               \
+  {WM_ERASEBKGND, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT { \
+     CDC dc;                                                             \
+     dc.Attach(reinterpret_cast<HDC>(w));                                \
+     LRESULT r = static_cast<ThisClass*>(t)->OnEraseBkgnd(&dc);          \
+     dc.Detach();                                                        \
+     return r;                                                           \
    }},
-#define ON_WM_SYSCOLORCHANGE()                                                     \
-  {WM_SYSCOLORCHANGE, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {         \
-     static_cast<ThisClass*>(t)->OnSysColorChange();                               \
-     return 0;                                                                     \
+#define ON_WM_SYSCOLORCHANGE()                                             \
+  {WM_SYSCOLORCHANGE, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
+     static_cast<ThisClass*>(t)->OnSysColorChange();                       \
+     return 0;                                                             \
    }},
-#define ON_WM_CREATE()                                                                           \
-  {WM_CREATE, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                             \
-     return static_cast<ThisClass*>(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(l));           \
+#define ON_WM_CREATE()                                                                 \
+  {WM_CREATE, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                   \
+     return static_cast<ThisClass*>(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(l)); \
    }},
 // The reflected WM_DRAWITEM that an owner-drawn control gets back from its
 // parent; it calls the virtual DrawItem.
-#define ON_WM_DRAWITEM_REFLECT()                                                                 \
-  {WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {         \
-     static_cast<ThisClass*>(t)->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(l));                \
-     return TRUE;                                                                                \
+#define ON_WM_DRAWITEM_REFLECT()                                                         \
+  {WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT { \
+     static_cast<ThisClass*>(t)->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(l));        \
+     return TRUE;                                                                        \
    }},
 
 class CCmdTarget : public CObject {
  public:
-
  protected:
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;

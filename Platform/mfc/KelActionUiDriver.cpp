@@ -54,6 +54,12 @@ int FindItem(HWND h, const CString& item) {
   return -1;
 }
 
+bool IsShown(HWND h) {
+  for (; h; h = h->parent)
+    if (!(h->style & WS_VISIBLE)) return false;
+  return true;
+}
+
 CString Describe(const CString& name) { return L"\"" + name + L"\""; }
 
 int Answer(const CString& word) {
@@ -121,7 +127,7 @@ bool KelActionUiDriver::Perform(CWnd& dialog, const CString& lineIn, CString& er
     if (!h)
       error = L"no control " + Describe(name) + L" on this page";
     else if (forUser && !KelIsWindowUsable(h))
-      error = L"control " + Describe(name) + ((h->style & WS_VISIBLE) ? L" is disabled" : L" is hidden"), h = nullptr;
+      error = L"control " + Describe(name) + (IsShown(h) ? L" is disabled" : L" is hidden"), h = nullptr;
     return h;
   };
 
@@ -171,7 +177,8 @@ bool KelActionUiDriver::Perform(CWnd& dialog, const CString& lineIn, CString& er
     CString name = TakeToken(rest);
     HWND h = control(name, true);
     if (!h) return false;
-    if (h->kind != KelWndKind::kEdit && !KelIsDropDownCombo(h)) return error = Describe(name) + L" takes no typing", false;
+    if (h->kind != KelWndKind::kEdit && !KelIsDropDownCombo(h))
+      return error = Describe(name) + L" takes no typing", false;
     CString text = Unquote(rest);
     if (verb == L"set") {
       KelSetControlText(h, text, true);
@@ -269,7 +276,8 @@ bool KelActionUiDriver::Expect(CWnd& dialog, CString rest, CString& error) {
   } else if (what == L"items" || what == L"selected") {
     std::vector<CString> want = Tokens(rest), have;
     for (size_t i = 0; i < h->items.size(); ++i) {
-      bool sel = (h->style & LBS_EXTENDEDSEL) && h->kind == KelWndKind::kList ? h->selected[i] : h->curSel == static_cast<int>(i);
+      bool sel = (h->style & LBS_EXTENDEDSEL) && h->kind == KelWndKind::kList ? h->selected[i]
+                                                                              : h->curSel == static_cast<int>(i);
       if (what == L"items" || sel) have.push_back(h->items[i]);
     }
     for (const CString& s : have) got += (got.IsEmpty() ? L"" : L" ") + s;

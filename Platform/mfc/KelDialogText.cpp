@@ -4,15 +4,17 @@
 
 #include "CPropertySheet.h"
 #include "KelGdi.h"
-#include "wcrt.h"
 #include "KelWindowState.h"
+#include "wcrt.h"
 
 namespace {
 bool IsLabelStatic(HWND h) {
   return h && h->kind == KelWndKind::kStatic && !h->text.IsEmpty() && (h->style & SS_TYPEMASK) != SS_OWNERDRAW;
 }
 
-bool TakesLabel(HWND h) { return h && (h->kind == KelWndKind::kEdit || h->kind == KelWndKind::kCombo || h->kind == KelWndKind::kList); }
+bool TakesLabel(HWND h) {
+  return h && (h->kind == KelWndKind::kEdit || h->kind == KelWndKind::kCombo || h->kind == KelWndKind::kList);
+}
 
 bool CarriesOwnText(HWND h) { return h && h->kind == KelWndKind::kButton && !KelIsGroupBox(h); }
 
@@ -158,7 +160,8 @@ CString KelRenderDialog(CWnd& dialog) {
         case KelWndKind::kStatic:
           if (c->text.IsEmpty()) {
             CString pic = KelBitmapLabel(c->image);
-            line += id + L"picture" + (c->image ? L" " + (pic.IsEmpty() ? CString(L"(unnamed)") : pic) : CString(L" (none)"));
+            line += id + L"picture" +
+                    (c->image ? L" " + (pic.IsEmpty() ? CString(L"(unnamed)") : pic) : CString(L" (none)"));
           } else {
             line += id + L"\"" + c->text + L"\"";
           }

@@ -43,8 +43,8 @@ HGDIOBJ NewObject(Kind kind) {
 
 std::map<int, COLORREF>& SysColors() {
   static std::map<int, COLORREF> colors = {
-      {COLOR_WINDOW, RGB(255, 255, 255)},   {COLOR_WINDOWTEXT, RGB(0, 0, 0)},      {COLOR_BTNFACE, RGB(240, 240, 240)},
-      {COLOR_BTNSHADOW, RGB(160, 160, 160)}, {COLOR_BTNTEXT, RGB(0, 0, 0)},         {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+      {COLOR_WINDOW, RGB(255, 255, 255)},    {COLOR_WINDOWTEXT, RGB(0, 0, 0)}, {COLOR_BTNFACE, RGB(240, 240, 240)},
+      {COLOR_BTNSHADOW, RGB(160, 160, 160)}, {COLOR_BTNTEXT, RGB(0, 0, 0)},    {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
       {COLOR_3DLIGHT, RGB(227, 227, 227)}};
   return colors;
 }
@@ -94,7 +94,9 @@ HBITMAP KelCreateBitmap(int nWidth, int nHeight, COLORREF fill, LPCWSTR lpszLabe
   return h;
 }
 
-std::vector<COLORREF>* KelBitmapPixels(HBITMAP h) { return IsLive(h) && h->kind == Kind::kBitmap ? &h->pixels : nullptr; }
+std::vector<COLORREF>* KelBitmapPixels(HBITMAP h) {
+  return IsLive(h) && h->kind == Kind::kBitmap ? &h->pixels : nullptr;
+}
 
 CString KelBitmapLabel(HBITMAP h) { return IsLive(h) && h->kind == Kind::kBitmap ? h->label : CString(); }
 
@@ -194,8 +196,8 @@ int SetStretchBltMode(HDC hdc, int mode) {
 
 int GetStretchBltMode(HDC hdc) { return hdc ? hdc->stretchMode : 0; }
 
-BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc, int hSrc,
-                DWORD rop) {
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
+                int hSrc, DWORD rop) {
   HBITMAP dst = Selected(hdcDest);
   HBITMAP src = Selected(hdcSrc);
   if (!dst || !src || rop != SRCCOPY || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
@@ -264,7 +266,9 @@ const std::vector<KelDrawnText>& KelDrawnTexts(HDC hdc) {
 }
 
 void KelRegisterBitmapResource(UINT nId, KelBitmapMaker maker) { Res().byId[nId] = std::move(maker); }
-void KelRegisterBitmapResource(LPCWSTR lpszName, KelBitmapMaker maker) { Res().byName[CString(lpszName)] = std::move(maker); }
+void KelRegisterBitmapResource(LPCWSTR lpszName, KelBitmapMaker maker) {
+  Res().byName[CString(lpszName)] = std::move(maker);
+}
 void KelUnregisterBitmapResource(UINT nId) { Res().byId.erase(nId); }
 
 HINSTANCE AfxGetResourceHandle() { return reinterpret_cast<HINSTANCE>(&g_resourceModule); }

@@ -20,7 +20,8 @@ typedef int* LPINT;
 #ifndef LOWORD
 #define LOWORD(l) (static_cast<WORD>(static_cast<uintptr_t>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<uintptr_t>(l) >> 16) & 0xffff))
-#define MAKEWPARAM(l, h) (static_cast<WPARAM>((static_cast<DWORD>(l) & 0xffff) | ((static_cast<DWORD>(h) & 0xffff) << 16)))
+#define MAKEWPARAM(l, h) \
+  (static_cast<WPARAM>((static_cast<DWORD>(l) & 0xffff) | ((static_cast<DWORD>(h) & 0xffff) << 16)))
 #endif
 
 // Notification codes.
@@ -85,9 +86,10 @@ typedef int* LPINT;
 
 // Drawing.
 typedef DWORD COLORREF;
-#define RGB(r, g, b) \
-  (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) | (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
-#define GetRValue(c) (static_cast<BYTE>((c) & 0xff))
+#define RGB(r, g, b)                                                                                \
+  (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) | \
+                         (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
+#define GetRValue(c) (static_cast<BYTE>((c)&0xff))
 #define GetGValue(c) (static_cast<BYTE>(((c) >> 8) & 0xff))
 #define GetBValue(c) (static_cast<BYTE>(((c) >> 16) & 0xff))
 

@@ -18,8 +18,8 @@ struct HWND__ {
   CString text;
   RECT rect{0, 0, 0, 0};  // pixels, in the parent
   HWND parent = nullptr;
-  std::vector<HWND> children;  // z-order
-  CWnd* owner = nullptr;       // the attached object
+  std::vector<HWND> children;     // z-order
+  CWnd* owner = nullptr;          // the attached object
   std::unique_ptr<CWnd> wrapper;  // made by FromHandle when no object is attached
   std::vector<CString> items;
   std::vector<bool> selected;  // list boxes
@@ -48,5 +48,11 @@ void KelSetControlText(HWND hWnd, const CString& text, bool byUser);
 CString KelControlText(HWND hWnd);
 
 // Item operations shared by combo and list boxes.
+// Failures answer -1 (CB_ERR, LB_ERR).
 int KelAddItem(HWND hWnd, const CString& text, bool sorted);
+int KelInsertItem(HWND hWnd, int index, const CString& text);  // -1 or past the end: at the end
+int KelDeleteItem(HWND hWnd, int index);                       // the number left
+void KelResetItems(HWND hWnd);
+bool KelItemInRange(HWND hWnd, int index);
+int KelCopyItemText(HWND hWnd, int index, LPWSTR buffer);  // its length
 int KelFindItem(HWND hWnd, int startAfter, const CString& text, bool exact);

@@ -1,9 +1,13 @@
 // Small templates and pages that record what the framework calls.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "afxwin.h"
+
+// Readable CStrings in test failures.
+inline void PrintTo(const CString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
 
 // Registers test templates 9100 (edits, combos, check box), 9101 (list
 // boxes and buttons) and 9102 (a second plain page).

@@ -36,10 +36,7 @@ struct OrderCase {
 TEST_F(SheetOrderTest, PageEventsAsTable) {
   const OrderCase cases[] = {
       {"cancel at once", {L"cancel"}, IDCANCEL, {L"OnInitDialog 9100", L"OnSetActive 9100"}},
-      {"ok at once",
-       {L"ok"},
-       IDOK,
-       {L"OnInitDialog 9100", L"OnSetActive 9100", L"OnKillActive 9100", L"OnOK 9100"}},
+      {"ok at once", {L"ok"}, IDOK, {L"OnInitDialog 9100", L"OnSetActive 9100", L"OnKillActive 9100", L"OnOK 9100"}},
       {"second page created on first show, pages left and re-entered",
        {L"tab 詳細", L"tab 一般", L"tab 3", L"tab 詳細", L"ok"},
        IDOK,
@@ -92,10 +89,10 @@ TEST_F(SheetOrderTest, HandlersRunBetweenTheEventsTheyBelongTo) {
   sheet.AddPage(&general);
   KelTestUiDriver ui({L"type Ｗ1 -5", L"expect message 負の値は入力できません", L"ok"});
   EXPECT_EQ(sheet.DoModal(), IDOK);
-  EXPECT_EQ(ui.Trace(), (Lines{L"OnInitDialog 9100", L"EN_UPDATE 9002", L"EN_CHANGE 9002", L"OnSetActive 9100",
-                               L"EN_UPDATE 9002", L"EN_CHANGE 9002", L"MessageBox 負の値は入力できません",
-                               L"EN_UPDATE 9002", L"EN_CHANGE 9002", L"MessageBox 負の値は入力できません",
-                               L"OnKillActive 9100", L"OnOK 9100"}));
+  EXPECT_EQ(ui.Trace(),
+            (Lines{L"OnInitDialog 9100", L"EN_UPDATE 9002", L"EN_CHANGE 9002", L"OnSetActive 9100", L"EN_UPDATE 9002",
+                   L"EN_CHANGE 9002", L"MessageBox 負の値は入力できません", L"EN_UPDATE 9002", L"EN_CHANGE 9002",
+                   L"MessageBox 負の値は入力できません", L"OnKillActive 9100", L"OnOK 9100"}));
   EXPECT_EQ(general.calls, (Lines{L"init", L"update 12", L"change 12", L"active", L"update 12-", L"change 12-",
                                   L"update 12-5", L"change 12-5", L"kill", L"ok"}));
   EXPECT_TRUE(ui.ErrorLines().empty()) << ui.ErrorLines()[0].ToUtf8();

@@ -56,6 +56,28 @@ TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
   EXPECT_NE(r.out.find("KELTEST unloaded."), std::string::npos);
 }
 
+TEST(GcadTest, DialogsAndMessageBoxesReadTheSameLines) {
+  KelTempDir dir;
+  GcadRun r = Gcad(dir, Plugin(), "TESTDIALOG\nset 名前 建具A\nok\nTESTDIALOG\ncancel\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Name: 建具A"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("No name."), std::string::npos) << r.out;
+  // Each message box is one line of the command line, shown once.
+  const std::string box = "[KELTEST] 名前を入力してください";
+  size_t first = r.out.find(box);
+  ASSERT_NE(first, std::string::npos) << r.out;
+  size_t second = r.out.find(box, first + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(r.out.find(box, second + 1), std::string::npos);
+
+  // An action that cannot be done, or a dialog left without input, fails the run.
+  GcadRun bad = Gcad(dir, Plugin(), "TESTDIALOG\nset NOSUCH x\nok\n");
+  EXPECT_EQ(bad.code, 1) << bad.out;
+  GcadRun early = Gcad(dir, Plugin(), "TESTDIALOG\n");
+  EXPECT_EQ(early.code, 1) << early.out;
+  EXPECT_NE(early.out.find("no input left for the open dialog"), std::string::npos) << early.out;
+}
+
 TEST(GcadTest, BadInputStopsTheRunWithOneLine) {
   struct Case {
     const char* name;

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <map>
 
+#include "CKelGuiSBitmap.h"
 #include "CKelGuiSParamFile.h"
 #include "CKelParamFile.h"
-#include "CKelGuiSBitmap.h"
 #include "KelGUIBitmap.h"
 #include "KelGuiProfile.h"
 
@@ -25,7 +25,8 @@ const struct {
   wchar_t letter;
   std::vector<int> numbers;
 } kTitled[] = {
-    {L'A', {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34}},
+    {L'A',
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34}},
     {L'C', {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
     {L'E', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27}},
     {L'F', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18}},
@@ -64,11 +65,12 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> ReadSect
 }
 
 TEST(InstalledDataTest, EveryTitledTypeHasItsKeySetAndPassesItsChecks) {
-  const std::vector<std::string> aceKeys = {"FINISH", "LWIN", "MIRROR", "SCREEN", "W", "W1", "W2", "H", "H1", "H2", "L",
-                                            "L1", "L2", "N", "D", "G", "C", "T1", "T2", "T3", "T4", "T5"};
-  const std::vector<std::string> fghKeys = {"FINISH", "LWIN", "MIRROR", "SCREEN", "H", "H1", "D", "D1", "D2",
-                                            "W1", "W2", "L", "L1", "L2", "L3", "L4", "L5", "L6", "T1",
-                                            "T2", "T3", "T4", "T5", "T6", "N1", "N2", "G"};
+  const std::vector<std::string> aceKeys = {"FINISH", "LWIN", "MIRROR", "SCREEN", "W",  "W1", "W2", "H",
+                                            "H1",     "H2",   "L",      "L1",     "L2", "N",  "D",  "G",
+                                            "C",      "T1",   "T2",     "T3",     "T4", "T5"};
+  const std::vector<std::string> fghKeys = {"FINISH", "LWIN", "MIRROR", "SCREEN", "H",  "H1", "D",  "D1", "D2",
+                                            "W1",     "W2",   "L",      "L1",     "L2", "L3", "L4", "L5", "L6",
+                                            "T1",     "T2",   "T3",     "T4",     "T5", "T6", "N1", "N2", "G"};
   auto sections = ReadSections(Source("examples/data/DUZUZADER.DAT"));
   int count = 0;
   for (const auto& group : kTitled) {
@@ -98,7 +100,9 @@ TEST(InstalledDataTest, EveryTitledTypeHasItsKeySetAndPassesItsChecks) {
         EXPECT_TRUE(v["H1"] == L"-1" || v["H1"] == L"-9");
         EXPECT_TRUE(v["L2"] == L"-1" || v["L2"] == L"-9");
       }
-      if (type == L"E5" || type == L"E10") EXPECT_LE(_wtol(v["L1"]) + _wtol(v["L2"]), _wtol(v["N"]));
+      if (type == L"E5" || type == L"E10") {
+        EXPECT_LE(_wtol(v["L1"]) + _wtol(v["L2"]), _wtol(v["N"]));
+      }
     }
   }
   EXPECT_EQ(count, 104);

@@ -82,9 +82,9 @@ TEST_F(ParamFileTest, AceReadFillsEveryMemberAndLayersOnlyFromTheirSection) {
 
 TEST_F(ParamFileTest, FailedReadsChangeNothing) {
   const char* files[] = {
-      "",                                              // no such section
-      "[A11]\nFINISH=\nW=5\n",                          // FINISH present but empty
-      "[A11]\nW=5\n",                                   // no FINISH
+      "",                       // no such section
+      "[A11]\nFINISH=\nW=5\n",  // FINISH present but empty
+      "[A11]\nW=5\n",           // no FINISH
   };
   for (const char* f : files) {
     SCOPED_TRACE(f);
@@ -117,12 +117,12 @@ TEST_F(ParamFileTest, E27KeepsItsValuesUnderOtherKeysAndWritesN) {
 
 TEST_F(ParamFileTest, AceWriteOrderByteForByte) {
   CKelParamFile r = Ace(L"A", 11);
-  const wchar_t* values[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12", L"13",
-                             L"14", L"15", L"16", L"17", L"18", L"19", L"20", L"21", L"22"};
+  const wchar_t* values[] = {L"1",  L"2",  L"3",  L"4",  L"5",  L"6",  L"7",  L"8",  L"9",  L"10", L"11",
+                             L"12", L"13", L"14", L"15", L"16", L"17", L"18", L"19", L"20", L"21", L"22"};
   CString* members[] = {&r.m_strFinish, &r.m_strLWin, &r.m_strMirror, &r.m_strScreen, &r.m_strW, &r.m_strW1,
-                        &r.m_strW2, &r.m_strH, &r.m_strH1, &r.m_strH2, &r.m_strL, &r.m_strL1, &r.m_strL2,
-                        &r.m_strN, &r.m_strD, &r.m_strG, &r.m_strC, &r.m_strT1, &r.m_strT2, &r.m_strT3,
-                        &r.m_strT4, &r.m_strT5};
+                        &r.m_strW2,     &r.m_strH,    &r.m_strH1,     &r.m_strH2,     &r.m_strL, &r.m_strL1,
+                        &r.m_strL2,     &r.m_strN,    &r.m_strD,      &r.m_strG,      &r.m_strC, &r.m_strT1,
+                        &r.m_strT2,     &r.m_strT3,   &r.m_strT4,     &r.m_strT5};
   for (size_t i = 0; i < std::size(members); ++i) *members[i] = values[i];
   r.m_strDefN = L"99";
   r.m_str27N = L"77";

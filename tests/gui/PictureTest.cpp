@@ -57,8 +57,8 @@ TEST(PictureTest, KeysFromTheTables) {
     int number;
     const wchar_t* label;  // null: no picture
   };
-  const Case ace[] = {{L"A", 11, L"A11"}, {L"E", 15, L"E15"}, {L"A", 10, nullptr}, {L"D", 0, L"D"},
-                      {L"DE", 0, L"DE"},  {L"a", 11, nullptr}, {L"E", 27, L"E27"}, {L"F", 14, nullptr}};
+  const Case ace[] = {{L"A", 11, L"A11"}, {L"E", 15, L"E15"},  {L"A", 10, nullptr}, {L"D", 0, L"D"},
+                      {L"DE", 0, L"DE"},  {L"a", 11, nullptr}, {L"E", 27, L"E27"},  {L"F", 14, nullptr}};
   for (const Case& c : ace) {
     KelGUIBitmap b;
     b.m_strName = c.name;
@@ -66,7 +66,8 @@ TEST(PictureTest, KeysFromTheTables) {
     EXPECT_EQ(b.LoadTypeBitmap(), 1);
     EXPECT_EQ(KelBitmapLabel(b.GetSafeHandle()), CString(c.label ? c.label : L"")) << CString(c.name).ToUtf8();
   }
-  const Case fgh[] = {{L"DD", 0, L"DD"}, {L"HDE", 0, L"HDE"}, {L"GS", 0, L"GS"}, {L"F", 12, nullptr}, {L"H", 13, L"H13"}};
+  const Case fgh[] = {
+      {L"DD", 0, L"DD"}, {L"HDE", 0, L"HDE"}, {L"GS", 0, L"GS"}, {L"F", 12, nullptr}, {L"H", 13, L"H13"}};
   for (const Case& c : fgh) {
     CKelGuiSBitmap b;
     b.m_strName = c.name;

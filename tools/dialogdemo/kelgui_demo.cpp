@@ -19,29 +19,44 @@ namespace {
 const UINT kGeneral = 9000, kLayers = 9001;
 
 void RegisterDemoTemplates() {
-  KelRegisterDialogTemplate({kGeneral, L"一般", 299, 107, KelPageStyle, L"ＭＳ Ｐゴシック", 9, {
-      KelPicture(1026, 7, 7, 114, 91),
-      KelLabel(L"躯体図", 130, 8, 21, 9),
-      KelCombo(1001, CBS_DROPDOWNLIST | WS_VSCROLL, 154, 8, 41, 40, {L"打放", L"仕上有"}),
-      KelCheck(1018, L"  左右反転", 217, 8, 48, 10, WS_DISABLED),
-      KelGroup(L"寸法", 130, 23, 167, 75),
-      KelLabel(L"Ｗ", 139, 35, 8, 8),
-      KelEdit(1002, 152, 33, 55, 12),
-      KelCheck(1025, L"  画面指示", 217, 33, 58, 10),
-      KelLabel(L"Ｗ1", 139, 51, 11, 8),
-      KelEdit(1003, 152, 49, 55, 12),
-      KelLabel(L"Ｈ", 139, 83, 8, 8),
-      KelEdit(1005, 152, 81, 55, 12),
-  }});
-  KelRegisterDialogTemplate({kLayers, L"レイヤー設定", 299, 105, KelPageStyle | WS_DISABLED, L"ＭＳ Ｐゴシック", 9, {
-      KelLabel(L"建具レイヤー", 11, 14, 40, 8),
-      KelCombo(1009, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, 10, 24, 91, 77),
-      KelLabel(L"選択レイヤー", 117, 16, 40, 8),
-      KelPush(1015, L"追加 >>", 173, 11, 28, 14),
-      KelList(1013, LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 115, 26, 86, 68),
-      KelLabel(L"対象レイヤー", 250, 16, 40, 8),
-      KelList(1014, LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 205, 26, 87, 68),
-  }});
+  KelRegisterDialogTemplate({kGeneral,
+                             L"一般",
+                             299,
+                             107,
+                             KelPageStyle,
+                             L"ＭＳ Ｐゴシック",
+                             9,
+                             {
+                                 KelPicture(1026, 7, 7, 114, 91),
+                                 KelLabel(L"躯体図", 130, 8, 21, 9),
+                                 KelCombo(1001, CBS_DROPDOWNLIST | WS_VSCROLL, 154, 8, 41, 40, {L"打放", L"仕上有"}),
+                                 KelCheck(1018, L"  左右反転", 217, 8, 48, 10, WS_DISABLED),
+                                 KelGroup(L"寸法", 130, 23, 167, 75),
+                                 KelLabel(L"Ｗ", 139, 35, 8, 8),
+                                 KelEdit(1002, 152, 33, 55, 12),
+                                 KelCheck(1025, L"  画面指示", 217, 33, 58, 10),
+                                 KelLabel(L"Ｗ1", 139, 51, 11, 8),
+                                 KelEdit(1003, 152, 49, 55, 12),
+                                 KelLabel(L"Ｈ", 139, 83, 8, 8),
+                                 KelEdit(1005, 152, 81, 55, 12),
+                             }});
+  KelRegisterDialogTemplate(
+      {kLayers,
+       L"レイヤー設定",
+       299,
+       105,
+       KelPageStyle | WS_DISABLED,
+       L"ＭＳ Ｐゴシック",
+       9,
+       {
+           KelLabel(L"建具レイヤー", 11, 14, 40, 8),
+           KelCombo(1009, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, 10, 24, 91, 77),
+           KelLabel(L"選択レイヤー", 117, 16, 40, 8),
+           KelPush(1015, L"追加 >>", 173, 11, 28, 14),
+           KelList(1013, LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 115, 26, 86, 68),
+           KelLabel(L"対象レイヤー", 250, 16, 40, 8),
+           KelList(1014, LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 205, 26, 87, 68),
+       }});
 }
 
 class DemoGeneral : public CPropertyPage {
@@ -92,8 +107,8 @@ class DemoGeneral : public CPropertyPage {
 };
 
 BEGIN_MESSAGE_MAP(DemoGeneral, CPropertyPage)
-  ON_EN_CHANGE(1002, &DemoGeneral::OnChangeDimension)
-  ON_BN_CLICKED(1025, &DemoGeneral::OnScreen)
+ON_EN_CHANGE(1002, &DemoGeneral::OnChangeDimension)
+ON_BN_CLICKED(1025, &DemoGeneral::OnScreen)
 END_MESSAGE_MAP()
 
 class DemoLayers : public CPropertyPage {
@@ -131,14 +146,15 @@ class DemoLayers : public CPropertyPage {
 };
 
 BEGIN_MESSAGE_MAP(DemoLayers, CPropertyPage)
-  ON_BN_CLICKED(1015, &DemoLayers::OnAdd)
+ON_BN_CLICKED(1015, &DemoLayers::OnAdd)
 END_MESSAGE_MAP()
 
 int WritePicture(const char* key, const char* path) {
   HBITMAP h = KelGuiDrawPicture(CString::FromUtf8(key));
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << kKelGuiPictureWidth << " " << kKelGuiPictureHeight << "\n255\n";
-  for (COLORREF c : *KelBitmapPixels(h)) out << static_cast<char>(GetRValue(c)) << static_cast<char>(GetGValue(c)) << static_cast<char>(GetBValue(c));
+  for (COLORREF c : *KelBitmapPixels(h))
+    out << static_cast<char>(GetRValue(c)) << static_cast<char>(GetGValue(c)) << static_cast<char>(GetBValue(c));
   DeleteObject(h);
   return out ? 0 : 1;
 }
@@ -174,8 +190,8 @@ int main(int argc, char** argv) {
   sheet.AddPage(&general);
   sheet.AddPage(&layers);
   INT_PTR result = sheet.DoModal();
-  std::printf("DoModal: %s; W=%s H=%s finish=%d\n", result == IDOK ? "IDOK" : "IDCANCEL", general.m_strW.ToUtf8().c_str(),
-              general.m_strH.ToUtf8().c_str(), general.m_nFinish);
+  std::printf("DoModal: %s; W=%s H=%s finish=%d\n", result == IDOK ? "IDOK" : "IDCANCEL",
+              general.m_strW.ToUtf8().c_str(), general.m_strH.ToUtf8().c_str(), general.m_nFinish);
   KelSetUiDriver(nullptr);
   return driver.Errors() ? 1 : 0;
 }

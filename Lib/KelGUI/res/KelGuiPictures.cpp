@@ -23,9 +23,9 @@ struct Glyph {
   unsigned char rows[7];
 };
 const Glyph kFont[] = {
-    {L'0', {14, 17, 19, 21, 25, 17, 14}}, {L'1', {4, 12, 4, 4, 4, 4, 14}},     {L'2', {14, 17, 1, 2, 4, 8, 31}},
-    {L'3', {30, 1, 1, 14, 1, 1, 30}},     {L'4', {2, 6, 10, 18, 31, 2, 2}},    {L'5', {31, 16, 30, 1, 1, 17, 14}},
-    {L'6', {6, 8, 16, 30, 17, 17, 14}},   {L'7', {31, 1, 2, 4, 8, 8, 8}},      {L'8', {14, 17, 17, 14, 17, 17, 14}},
+    {L'0', {14, 17, 19, 21, 25, 17, 14}}, {L'1', {4, 12, 4, 4, 4, 4, 14}},      {L'2', {14, 17, 1, 2, 4, 8, 31}},
+    {L'3', {30, 1, 1, 14, 1, 1, 30}},     {L'4', {2, 6, 10, 18, 31, 2, 2}},     {L'5', {31, 16, 30, 1, 1, 17, 14}},
+    {L'6', {6, 8, 16, 30, 17, 17, 14}},   {L'7', {31, 1, 2, 4, 8, 8, 8}},       {L'8', {14, 17, 17, 14, 17, 17, 14}},
     {L'9', {14, 17, 17, 15, 1, 2, 12}},   {L'A', {14, 17, 17, 31, 17, 17, 17}}, {L'C', {14, 17, 16, 16, 16, 17, 14}},
     {L'D', {30, 17, 17, 17, 17, 17, 30}}, {L'E', {31, 16, 16, 30, 16, 16, 31}}, {L'F', {31, 16, 16, 30, 16, 16, 16}},
     {L'G', {14, 17, 16, 23, 17, 17, 15}}, {L'H', {17, 17, 17, 31, 17, 17, 17}}, {L'L', {16, 16, 16, 16, 16, 16, 31}},
@@ -66,7 +66,8 @@ class Canvas {
     int px = 0, py = 0;
     for (int i = 0; i <= steps; ++i) {
       double a = (a0 + (a1 - a0) * i / steps) * kPi / 180.0;
-      int x = cx + static_cast<int>(std::lround(r * std::cos(a))), y = cy - static_cast<int>(std::lround(r * std::sin(a)));
+      int x = cx + static_cast<int>(std::lround(r * std::cos(a))),
+          y = cy - static_cast<int>(std::lround(r * std::sin(a)));
       if (i) Line(px, py, x, y, c);
       px = x, py = y;
     }
@@ -77,7 +78,8 @@ class Canvas {
         if (g.ch == s.GetAt(i))
           for (int r = 0; r < 7; ++r)
             for (int b = 0; b < 5; ++b)
-              if (g.rows[r] & (16 >> b)) Fill(x + b * scale, y + r * scale, x + b * scale + scale - 1, y + r * scale + scale - 1, c);
+              if (g.rows[r] & (16 >> b))
+                Fill(x + b * scale, y + r * scale, x + b * scale + scale - 1, y + r * scale + scale - 1, c);
   }
   // A dimension line with arrow ends and its letter.
   void DimH(int x0, int x1, int y, const CString& s) {
@@ -103,8 +105,23 @@ class Canvas {
   std::vector<COLORREF> m_px;
 };
 
-enum class Family { kSlide, kSlideSplit, kSlideVertical, kCasement, kCasementPair, kPivot, kTilt, kAwning, kFix, kLouver,
-                    kFrame, kDoor, kDoorPair, kOpening, kDetail };
+enum class Family {
+  kSlide,
+  kSlideSplit,
+  kSlideVertical,
+  kCasement,
+  kCasementPair,
+  kPivot,
+  kTilt,
+  kAwning,
+  kFix,
+  kLouver,
+  kFrame,
+  kDoor,
+  kDoorPair,
+  kOpening,
+  kDetail
+};
 
 bool In(int n, std::initializer_list<int> set) {
   for (int v : set)
@@ -156,14 +173,19 @@ Family FamilyOf(wchar_t letter, int n) {
 void DrawWindow(Canvas& c, Family f, wchar_t letter, int n) {
   const int x0 = 34, y0 = 30, x1 = 190, y1 = 146;
   c.Box(x0, y0, x1, y1, kInk, 3);
-  if (f == Family::kFrame || (letter != L'E' && n % 5 == 0 && f == Family::kSlide)) c.Box(x0 - 5, y0 - 5, x1 + 5, y1 + 5, kInk, 2);
+  if (f == Family::kFrame || (letter != L'E' && n % 5 == 0 && f == Family::kSlide))
+    c.Box(x0 - 5, y0 - 5, x1 + 5, y1 + 5, kInk, 2);
   int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
   switch (f) {
     case Family::kSlide: {
-      int sashes = letter == L'A' && n == 2 ? 3 : letter == L'A' && n == 3 ? 4 : (letter == L'A' && In(n, {6, 7, 11})) || (letter != L'A' && In(n, {3, 4, 7})) ? 1 : 2;
+      int sashes = letter == L'A' && n == 2                                                        ? 3
+                   : letter == L'A' && n == 3                                                      ? 4
+                   : (letter == L'A' && In(n, {6, 7, 11})) || (letter != L'A' && In(n, {3, 4, 7})) ? 1
+                                                                                                   : 2;
       if (sashes == 1) {
         c.Fill(x0 + 4, y0 + 4, mx, y1 - 4, kGlass), c.Box(x0 + 4, y0 + 4, mx, y1 - 4, kInk, 2);
-        c.Line(mx + 10, my, x1 - 14, my, kNote, 2), c.Line(x1 - 14, my, x1 - 22, my - 6, kNote, 2), c.Line(x1 - 14, my, x1 - 22, my + 6, kNote, 2);
+        c.Line(mx + 10, my, x1 - 14, my, kNote, 2), c.Line(x1 - 14, my, x1 - 22, my - 6, kNote, 2),
+            c.Line(x1 - 14, my, x1 - 22, my + 6, kNote, 2);
       } else {
         int w = (x1 - x0 - 8) / sashes;
         for (int i = 0; i < sashes; ++i) {

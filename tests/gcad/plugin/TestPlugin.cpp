@@ -3,6 +3,7 @@
 // from gcad to a module's commands before the real plug-in exists.
 #include <cmath>
 
+#include "afxwin.h"
 #include "gchost.h"
 
 namespace {
@@ -37,14 +38,45 @@ void TestGroup() {
   gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
 }
 
+// A dialog with one edit: the text given on OK is printed; a box comes first.
+class NameDialog : public CDialog {
+ public:
+  NameDialog() : CDialog(kTemplateId, gcedGetGcadFrame()) {}
+  static constexpr UINT kTemplateId = 4100;
+  CString m_strName;
+
+ protected:
+  void OnOK() override {
+    if (CWnd* edit = GetDlgItem(1001)) edit->GetWindowText(m_strName);
+    CDialog::OnOK();
+  }
+};
+
+void TestDialog() {
+  static bool registered = false;
+  if (!registered) {
+    KelRegisterDialogTemplate({NameDialog::kTemplateId, L"名前", 120, 60, WS_CAPTION | DS_SETFONT, L"", 9,
+                               {KelLabel(L"名前", 5, 5, 30, 10), KelEdit(1001, 40, 5, 70, 12),
+                                KelPush(IDOK, L"OK", 10, 40, 40, 14), KelPush(IDCANCEL, L"キャンセル", 60, 40, 40, 14)}});
+    registered = true;
+  }
+  KelShowMessageBox(L"名前を入力してください", L"KELTEST", MB_OK);
+  NameDialog dlg;
+  if (dlg.DoModal() == IDOK)
+    gcutPrintf(L"\nName: %s\n", dlg.m_strName);
+  else
+    gcutPrintf(L"\nNo name.\n");
+}
+
 const GcRxCommandRow kCommands[] = {
     {L"KELTEST", L"_TESTLINE", L"TESTLINE", 1, TestLine},
     {L"KELTEST", L"_TESTGROUP", L"TESTGROUP", 1, TestGroup},
+    {L"KELTEST", L"_TESTDIALOG", L"TESTDIALOG", 1, TestDialog},
 };
 
 class TestPluginApp : public GcRxArxApp {
  public:
-  TestPluginApp() : GcRxArxApp(kCommands, 2) {}
+  TestPluginApp() : GcRxArxApp(kCommands, 3) {}
   int On_kUnloadAppMsg(void*) override {
     for (const GcRxCommandRow& row : kCommands) odedRegCmds()->removeCmd(row.group, row.globalName);
     gcutPrintf(L"\nKELTEST unloaded.\n");
