@@ -59,7 +59,7 @@ static OdDbObjectId addDefaultRecord(OdDbObjectId tableId, OdDbSymbolTableRecord
   return id;
 }
 
-void OdDbDatabase::dbCompleteDefaults() {
+void OdDbDatabase::dbCompleteDefaults(bool reserveHandles) {
   const bool wasRecording = m_journal.isRecording();
   m_journal.setEnabled(false);
   if (m_blockTable.isNull()) m_blockTable = dbAddObject(new OdDbBlockTable(), OdDbObjectId());
@@ -97,6 +97,10 @@ void OdDbDatabase::dbCompleteDefaults() {
     m_layerZero = addDefaultRecord(m_layerTable, new OdDbLayerTableRecord(), L"0");
   OdDbSymbolTable* apps = OdDbSymbolTable::cast(m_regAppTable.stub()->m_object);
   if (!apps->has(L"ACAD")) addDefaultRecord(m_regAppTable, new OdDbRegAppTableRecord(), L"ACAD");
+  if (!m_reserved && reserveHandles) {
+    m_reserved = m_nextHandle;
+    m_nextHandle += kReservedHandles;
+  }
   m_journal.setEnabled(wasRecording);
 }
 
@@ -257,6 +261,7 @@ void OdDbDatabase::dbSwap(OdDbDatabase& other) {
   std::swap(m_stubs, other.m_stubs);
   std::swap(m_byHandle, other.m_byHandle);
   std::swap(m_nextHandle, other.m_nextHandle);
+  std::swap(m_reserved, other.m_reserved);
   std::swap(m_blockTable, other.m_blockTable);
   std::swap(m_layerTable, other.m_layerTable);
   std::swap(m_regAppTable, other.m_regAppTable);

@@ -80,22 +80,31 @@ class OdDbDatabase {
   void dbBeforeChange(DbStub* stub);
   void dbCountOpen(int delta) { m_openCount += delta; }
   void dbSetHandseed(uint64_t next);
+  // Handles kept for what the file writer adds (standard tables, block
+  // entities), so that writing one drawing twice gives the same file.
+  uint64_t dbReservedHandles() const { return m_reserved; }
+  static const int kReservedHandles = 16;
   // Every object in creation order (objects whose creation was undone are null).
   const std::vector<std::unique_ptr<DbStub>>& dbStubs() const { return m_stubs; }
   // Takes over another database's whole content (reading a file into the
   // open drawing); the other one gets this one's.
   void dbSwap(OdDbDatabase& other);
   // Header variables and file sections kept from a drawing file.
+  // Sections are named "CLASSES", "BLOCKS", "TABLE:<name>" (tables that are
+  // not modelled) and "SECTION:<name>" (unknown sections).
   DbRawItems& dbFileHeader() { return m_fileHeader; }
+  const DbRawItems& dbFileHeader() const { return m_fileHeader; }
   std::vector<std::pair<std::string, DbRawItems>>& dbFileSections() { return m_fileSections; }
+  const std::vector<std::pair<std::string, DbRawItems>>& dbFileSections() const { return m_fileSections; }
   void dbSetFixedIds(OdDbObjectId blockTable, OdDbObjectId layerTable, OdDbObjectId regAppTable,
                      OdDbObjectId linetypeTable, OdDbObjectId namedDict, OdDbObjectId groupDict,
                      OdDbObjectId modelSpace, OdDbObjectId paperSpace);
   // An empty database (no objects at all) for the file reader to fill.
   struct Empty {};
   explicit OdDbDatabase(Empty);
-  // After filling: finds layer "0", ByLayer... and creates what is missing.
-  void dbCompleteDefaults();
+  // After filling: finds layer "0", ByLayer... and creates what is missing;
+  // keeps handles for the file writer when asked.
+  void dbCompleteDefaults(bool reserveHandles = true);
 
  private:
   void createDefaults();
@@ -105,6 +114,7 @@ class OdDbDatabase {
   std::vector<std::unique_ptr<DbStub>> m_stubs;
   std::unordered_map<uint64_t, DbStub*> m_byHandle;
   uint64_t m_nextHandle = 1;
+  uint64_t m_reserved = 0;
   OdDbObjectId m_blockTable, m_layerTable, m_regAppTable, m_linetypeTable, m_namedDict, m_groupDict;
   OdDbObjectId m_modelSpace, m_paperSpace, m_layerZero, m_ltByLayer, m_ltByBlock, m_ltContinuous;
   OdDbObjectId m_clayer;

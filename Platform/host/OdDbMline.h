@@ -1,5 +1,6 @@
 // MLINE: a multiline through its vertices. Held, listed, selected and
-// moved; what a drawing file holds beyond the vertices is kept as read.
+// moved; what a drawing file holds beyond the vertices is kept as read
+// (DbFileExtra::own, with the vertices written from the entity).
 #pragma once
 
 #include "OdDbEntity.h"
@@ -15,10 +16,6 @@ class OdDbMline : public OdDbEntity {
   OdResult appendSeg(const OdGePoint3d& p);
   OdGePoint3d vertexAt(int index) const;
   const std::vector<OdGePoint3d>& vertices() const { return m_verts; }
-  // File data after the common properties, as read (codes and texts); empty
-  // for a multiline built by a program.
-  const std::vector<std::pair<int, std::string>>& fileData() const { return m_fileData; }
-  void dbSetFileData(std::vector<std::pair<int, std::string>> data) { m_fileData = std::move(data); }
 
   bool getGeomExtents(OdGePoint3d& minPt, OdGePoint3d& maxPt) const override;
   double distanceTo(const OdGePoint3d& p) const override;
@@ -32,5 +29,4 @@ class OdDbMline : public OdDbEntity {
 
  private:
   std::vector<OdGePoint3d> m_verts;
-  std::vector<std::pair<int, std::string>> m_fileData;
 };

@@ -6,7 +6,9 @@
 // Every change of a resident object is journalled for undo.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DbResbuf.h"
@@ -17,6 +19,16 @@ struct DbXItem {
   std::wstring str;
   double v[3] = {0.0, 0.0, 0.0};
   int32_t i = 0;
+};
+
+// What a drawing file held for an object beyond what the database models,
+// written back with it: links to objects other than groups, application
+// groups (102) and the unmodelled items of the common and own data.
+struct DbFileExtra {
+  std::vector<std::pair<int, std::string>> reactors;   // (330 handle) of non-group reactors
+  std::vector<std::pair<int, std::string>> appGroups;  // 102 groups other than the reactors
+  std::vector<std::pair<int, std::string>> common;     // unmodelled items of the common entity data
+  std::vector<std::pair<int, std::string>> own;        // unmodelled items of the object's own data
 };
 
 struct DbXApp {
@@ -74,6 +86,8 @@ class OdDbObject {
   void dbAddReactor(OdDbObjectId g);
   void dbRemoveReactor(OdDbObjectId g);
   std::vector<DbXApp>& dbXData() { return m_xdata; }
+  const DbFileExtra* fileExtra() const { return m_file.get(); }
+  void dbSetFileExtra(std::shared_ptr<const DbFileExtra> f) { m_file = std::move(f); }
   virtual OdDbObject* cloneState() const = 0;
   virtual void restoreState(const OdDbObject& snapshot) = 0;
   // Journals the current state before a change; false when no change may be made.
@@ -91,6 +105,7 @@ class OdDbObject {
   bool m_erased = false;
   std::vector<DbXApp> m_xdata;
   std::vector<OdDbObjectId> m_reactors;
+  std::shared_ptr<const DbFileExtra> m_file;
 };
 
 #define ODDB_DECLARE_STATE(ClassName)                                                  \

@@ -18,9 +18,6 @@ class OdDbSymbolTableRecord : public OdDbObject {
   CString getName() const { return CString(m_name); }
   const std::wstring& name() const { return m_name; }
   OdResult setName(const wchar_t* name);
-  // Data of a drawing file that the record does not model, kept as read.
-  const DbRawItems& fileData() const { return m_fileData; }
-  void dbSetFileData(DbRawItems d) { m_fileData = std::move(d); }
 
  protected:
   OdDbSymbolTableRecord() = default;
@@ -29,7 +26,6 @@ class OdDbSymbolTableRecord : public OdDbObject {
 
  private:
   std::wstring m_name;
-  DbRawItems m_fileData;
 };
 
 class OdDbSymbolTable;

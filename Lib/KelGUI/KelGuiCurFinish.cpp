@@ -1,0 +1,4 @@
+#include "KelGuiCurFinish.h"
+
+int g_nCurFinish = 0;
+int g_nCurSFinish = 0;

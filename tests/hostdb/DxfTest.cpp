@@ -1,0 +1,271 @@
+// Drawing files: round trips keep every fact, files of an independent
+// program are read, malformed files fail cleanly and change nothing.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "DbFacts.h"
+#include "DbFixture.h"
+#include "DxfFile.h"
+
+namespace {
+
+std::string Fixture(const char* name) {
+  const char* src = std::getenv("KEL_SOURCE_DIR");
+  return src ? std::string(src) + "/tests/hostdb/data/" + name : std::string("data/") + name;
+}
+
+class DxfTest : public DbTest {
+ protected:
+  // A drawing with every kind of fact the database keeps.
+  void buildRichDrawing() {
+    OdDbObjectId wallLayer = addLayer(L"壁");
+    addLayer(L"FROZEN", true, false);
+    OdDbObjectId off = addLayer(L"Off");
+    OdDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(oddbOpenObject(rec, off, OdDb::kForWrite), eOk);
+    rec->setIsOff(true);
+    rec->setColorIndex(5);
+    rec->close();
+    ASSERT_EQ(gcdbRegApp(L"KELVRA"), RTNORM);
+    ASSERT_EQ(gcdbRegApp(L"1A2B"), RTNORM);
+    OdDbObjectId l1 = addLine(0.1, 0.2, 1e6 / 3, -7.25, L"壁");
+    OdDbObjectId l2 = addLine(1, 1, 2, 2, L"FROZEN");
+    OdDbLine* line = nullptr;
+    ASSERT_EQ(oddbOpenObject(line, l2, OdDb::kForWrite), eOk);
+    line->setLinetype(L"HIDDEN");
+    line->setColorIndex(1);
+    line->setLineWeight(OdDb::kLnWt050);
+    line->setLinetypeScale(2.5);
+    line->close();
+    OdDbObjectId arc = addEntity(new OdDbArc(OdGePoint3d(5, 5, 0), 3, 0.25, 4.5));
+    OdDbObjectId circle = addEntity(new OdDbCircle(OdGePoint3d(-5, 5, 0), 2));
+    addEntity(new OdDbText(OdGePoint3d(3, 4, 0), L"詳細建具 A11 %", 2.5, 0.5));
+    OdDbPolyline* pl = new OdDbPolyline();
+    pl->addVertexAt(0, 0, 0, 0.5);
+    pl->addVertexAt(1, 10, 0);
+    pl->addVertexAt(2, 10, 10);
+    pl->setClosed(true);
+    addEntity(pl);
+    OdDbMline* ml = new OdDbMline();
+    ml->appendSeg(OdGePoint3d(0, 20, 0));
+    ml->appendSeg(OdGePoint3d(30, 20, 0));
+    addEntity(ml);
+    resbuf* x = StrList({{1001, L"KELVRA"}, {1000, L"TORVASK"}, {1002, L"{"}});
+    resbuf* t = x;
+    while (t->rbnext) t = t->rbnext;
+    t->rbnext = DbNewShortRb(1070, 287);
+    t->rbnext->rbnext = DbNewLongRb(1071, 123456);
+    t->rbnext->rbnext->rbnext = DbNewRealRb(1040, 0.1);
+    t->rbnext->rbnext->rbnext->rbnext = DbNewPointRb(1010, 1.5, 2.5, 3.5);
+    t->rbnext->rbnext->rbnext->rbnext->rbnext = DbNewStringRb(1002, L"}");
+    setXData(l1, x);
+    setXData(l1, StrList({{1001, L"1A2B"}, {1000, L"DIALOGTYPE=A11"}, {1000, L"寸法=幅"}}));
+    OdDbObjectId g1 = addGroup(L"KEL_FRAME", L"Kelvra-VEX5", {l1, arc});
+    addGroup(L"1A2B", L"1A2B", {circle, l1});
+    OdDbObjectId tmp = addGroup(L"KEL_FIT", L"グループ説明", {l2});
+    OdDbDictionary* dict = nullptr;
+    ASSERT_EQ(db()->getGroupDictionary(dict, OdDb::kForWrite), eOk);
+    dict->remove(L"KEL_FIT");  // a group without a name stays with its members
+    dict->close();
+    (void)g1;
+    (void)tmp;
+    db()->setClayer(off);
+    ASSERT_EQ(oddbOpenObject(rec, wallLayer, OdDb::kForWrite), eOk);
+    rec->setIsLocked(true);
+    rec->close();
+    db()->setUcs(db()->ucs().rotatedZ(0.7));
+  }
+  std::string facts() { return FactsOf(*db()); }
+};
+
+TEST_F(DxfTest, RoundTripKeepsEveryFact) {
+  buildRichDrawing();
+  const std::string before = facts();
+  const std::string text = DxfWriteString(*db());
+  OdDbDatabase other;
+  CString err;
+  ASSERT_EQ(DxfReadString(other, text, err), eOk) << err.GetString();
+  EXPECT_EQ(FactsOf(other), before);
+  // Writing what was read gives the same file.
+  const std::string again = DxfWriteString(other);
+  EXPECT_EQ(again, text);
+  if (again != text) {
+    std::ofstream("/tmp/kel_rt1.dxf") << text;
+    std::ofstream("/tmp/kel_rt2.dxf") << again;
+  }
+}
+
+TEST_F(DxfTest, ReadIntoTheWorkingDrawingThroughAFile) {
+  buildRichDrawing();
+  const std::string before = facts();
+  char dir[] = "/tmp/kel_dxf_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::wstring path = KelUtf8ToWide(std::string(dir) + "/図面.dxf");
+  CString err;
+  ASSERT_EQ(DxfWriteFile(*db(), path.c_str(), err), eOk) << err.GetString();
+  OdDbDatabase fresh;
+  oddbHostApplicationServices()->setWorkingDatabase(&fresh);
+  ASSERT_EQ(DxfReadFile(fresh, path.c_str(), err), eOk) << err.GetString();
+  EXPECT_EQ(FactsOf(fresh), before);
+  // New objects after reading get handles beyond everything in the file.
+  OdDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(oddbOpenObject(ms, fresh.modelSpaceId(), OdDb::kForWrite), eOk);
+  OdDbObjectId id;
+  OdDbLine* l = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  ASSERT_EQ(ms->appendOdDbEntity(id, l), eOk);
+  l->close();
+  ms->close();
+  EXPECT_GE(id.handle().value(), db()->handseed());
+  oddbHostApplicationServices()->setWorkingDatabase(db());
+  EXPECT_EQ(DxfReadFile(fresh, L"/nonexistent/x.dxf", err), eFileAccessErr);
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+TEST_F(DxfTest, ReadsWhatEzdxfWrites) {
+  CString err;
+  ASSERT_EQ(DxfReadFile(*db(), KelUtf8ToWide(Fixture("ezdxf_r2000.dxf")).c_str(), err), eOk) << err.GetString();
+  // Layers with their flags, Japanese names included.
+  EXPECT_FALSE(db()->layerId(L"壁").isNull());
+  OdDbLayerTableRecord* locked = openRead<OdDbLayerTableRecord>(db()->layerId(L"LOCKED"));
+  EXPECT_TRUE(locked->isLocked());
+  EXPECT_FALSE(locked->isFrozen());
+  locked->close();
+  OdDbLayerTableRecord* frozen = openRead<OdDbLayerTableRecord>(db()->layerId(L"FROZEN"));
+  EXPECT_TRUE(frozen->isFrozen());
+  frozen->close();
+  // Entities in order, modelled or kept.
+  std::vector<std::string> types;
+  OdDbBlockTableRecord* ms = openRead<OdDbBlockTableRecord>(db()->modelSpaceId());
+  std::vector<OdDbObjectId> ids = ms->entityIds();
+  ms->close();
+  for (OdDbObjectId id : ids) {
+    OdDbObject* o = id.stub()->m_object;
+    types.push_back(DbRawEntity::cast(o) ? "raw " + DbRawEntity::cast(o)->dxfType() : KelWideToUtf8(o->isA()->dxfName()));
+  }
+  EXPECT_EQ(types, (std::vector<std::string>{"LINE", "LINE", "ARC", "CIRCLE", "TEXT", "LWPOLYLINE", "raw SPLINE",
+                                             "raw MTEXT", "raw INSERT", "raw POLYLINE"}));
+  OdDbLine* wall = openRead<OdDbLine>(ids[0]);
+  EXPECT_EQ(wall->layer(), CString(L"壁"));
+  EXPECT_TRUE(wall->endPoint().isEqualTo(OdGePoint3d(100, 0, 0)));
+  resbuf* x = wall->xData(L"KELVRA");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(Codes(x), (std::vector<int>{1001, 1000, 1070, 1040, 1010}));
+  EXPECT_STREQ(x->rbnext->resval.rstring, L"寸法=1");
+  EXPECT_EQ(x->rbnext->rbnext->resval.rint, 287);
+  EXPECT_DOUBLE_EQ(x->rbnext->rbnext->rbnext->rbnext->resval.rpoint[2], 3.0);
+  odutRelRb(x);
+  wall->close();
+  OdDbLine* dashed = openRead<OdDbLine>(ids[1]);
+  EXPECT_EQ(dashed->linetype(), CString(L"DASHED"));
+  dashed->close();
+  OdDbArc* arc = openRead<OdDbArc>(ids[2]);
+  EXPECT_NEAR(arc->startAngle(), 30 * 3.14159265358979323846 / 180, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), 120 * 3.14159265358979323846 / 180, 1e-12);
+  EXPECT_EQ(arc->layer(), CString(L"FROZEN"));
+  arc->close();
+  OdDbText* text = openRead<OdDbText>(ids[4]);
+  EXPECT_EQ(text->textString(), CString(L"日本語"));
+  text->close();
+  OdDbPolyline* pl = openRead<OdDbPolyline>(ids[5]);
+  EXPECT_EQ(pl->numVerts(), 3u);
+  EXPECT_TRUE(pl->isClosed());
+  EXPECT_DOUBLE_EQ(pl->vertices()[0].bulge, 0.5);
+  pl->close();
+  // Groups through the host functions, as the picker walks them.
+  gds_name nod, line;
+  ASSERT_EQ(gcdbNamedObjDict(nod), RTNORM);
+  resbuf* groups = gcdbDictSearch(nod, L"ACAD_GROUP");
+  std::vector<std::wstring> names;
+  for (resbuf* r = groups; r; r = r->rbnext)
+    if (r->restype == 3) names.push_back(r->resval.rstring);
+  odutRelRb(groups);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"WALLS", L"CURVES"}));
+  oddbGetAdsName(line, ids[1]);
+  resbuf* list = gcdbEntGet(line);
+  ASSERT_NE(list, nullptr);
+  const resbuf* first330 = list;
+  while (first330 && first330->restype != 330) first330 = first330->rbnext;
+  ASSERT_NE(first330, nullptr);
+  resbuf* group = gcdbEntGet(first330->resval.rlname);
+  ASSERT_NE(group, nullptr);
+  EXPECT_STREQ(group->rbnext->resval.rstring, L"GROUP");
+  for (resbuf* r = group; r; r = r->rbnext)
+    if (r->restype == 300) {
+      EXPECT_STREQ(r->resval.rstring, L"壁グループ");
+    }
+  odutRelRb(group);
+  odutRelRb(list);
+  // Everything else comes back unchanged when written and read again.
+  const std::string before = facts();
+  OdDbDatabase again;
+  ASSERT_EQ(DxfReadString(again, DxfWriteString(*db()), err), eOk) << err.GetString();
+  EXPECT_EQ(FactsOf(again), before);
+}
+
+struct BadFile {
+  const char* name;
+  const char* text;
+  const char* error;  // the start of the message
+};
+
+class DxfBadInputTest : public DxfTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(DxfBadInputTest, FailsWithTheLineAndLeavesTheDrawing) {
+  buildRichDrawing();
+  const std::string before = facts();
+  const uint64_t seed = db()->handseed();
+  CString err;
+  EXPECT_EQ(DxfReadString(*db(), GetParam().text, err), eInvalidDxfFile);
+  EXPECT_EQ(err.ToUtf8().substr(0, std::string(GetParam().error).size()), GetParam().error) << err.ToUtf8();
+  EXPECT_EQ(facts(), before);
+  EXPECT_EQ(db()->handseed(), seed);
+}
+
+#define ENT "  0\nSECTION\n  2\nENTITIES\n"
+const BadFile kBadFiles[] = {
+    {"NotANumber", ENT "  0\nLINE\n  8\n0\n 10\nabc\n  0\nENDSEC\n", "line 10: number expected for group code 10"},
+    {"ValueMissing", ENT "  0\nLINE\n  8\n", "line 7: value missing after group code 8"},
+    {"NotAGroupCode", "garbage\nmore\n", "line 1: group code expected"},
+    {"SectionNotClosed", ENT, "line 4: unexpected end of file"},
+    {"EntityOutsideSection", "  0\nLINE\n", "line 1: \"0 SECTION\" expected"},
+    {"HandleTwice", ENT "  0\nLINE\n  5\n1F\n  0\nLINE\n  5\n1F\n  0\nENDSEC\n  0\nEOF\n", "line 9: handle 1F is used twice"},
+    {"BadHandle", ENT "  0\nLINE\n  5\nXYZ\n  0\nENDSEC\n", "line 8: handle expected"},
+    {"ReactorsNotClosed", ENT "  0\nLINE\n102\n{ACAD_REACTORS\n330\n1\n  0\nENDSEC\n", "line 7: 102 group"},
+    {"ArcWithoutRadius", ENT "  0\nARC\n 10\n0\n 20\n0\n  0\nENDSEC\n", "line 5: ARC without a radius"},
+    {"BadExtendedData", ENT "  0\nLINE\n1001\nAPP\n1099\nx\n  0\nENDSEC\n", "line 9: extended data item"},
+    {"LayerTwice",
+     "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n  0\nLAYER\n  2\na\n  0\nENDTAB\n",
+     "line 13: LAYER \"a\" is defined twice"},
+    {"DictionaryEntryWithoutObject", "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nACAD_GROUP\n  0\nENDSEC\n",
+     "line 7: dictionary entry without an object"},
+    {"Empty", "", "line 1: the file holds no drawing"},
+    {"Binary", "AutoCAD Binary DXF\r\n\x1a", "line 1: binary DXF files are not read"},
+};
+#undef ENT
+
+INSTANTIATE_TEST_SUITE_P(Files, DxfBadInputTest, ::testing::ValuesIn(kBadFiles),
+                         [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+TEST_F(DxfTest, OldFilesWithCodePagesAndEscapes) {
+  // An AC1015 file in code page 932 with an escaped character, no handles.
+  std::string text =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n\x95\xc7\n 10\n1\n 20\n2\n 40\n2.5\n  1\nA\\U+5BF8B\n"
+      "  0\nLINE\n  8\nNEW\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n  0\nENDSEC\n  0\nEOF\n";
+  CString err;
+  ASSERT_EQ(DxfReadString(*db(), text, err), eOk) << err.GetString();
+  OdDbBlockTableRecord* ms = openRead<OdDbBlockTableRecord>(db()->modelSpaceId());
+  std::vector<OdDbObjectId> ids = ms->entityIds();
+  ms->close();
+  ASSERT_EQ(ids.size(), 2u);
+  OdDbText* t = openRead<OdDbText>(ids[0]);
+  EXPECT_EQ(t->layer(), CString(L"壁"));
+  EXPECT_EQ(t->textString(), CString(L"A寸B"));
+  t->close();
+  // Layers used but not defined are made; handles are given.
+  EXPECT_FALSE(db()->layerId(L"NEW").isNull());
+  EXPECT_FALSE(ids[1].handle().isNull());
+}
+
+}  // namespace
