@@ -84,9 +84,9 @@ TEST_F(LineEditTest, SplitPieceTakesTheCutLinesProperties) {
 }
 
 TEST_F(LineEditTest, BreakLeavesOtherLinesAlone) {
-  AddLine(100, 0, 0, 0, L"KABE");     // reversed
-  AddLine(0, 0, 100, 0.5, L"KABE");   // another line
-  AddLine(0, 0, 100, 0, L"OTHER");    // same line on another layer: cut too
+  AddLine(100, 0, 0, 0, L"KABE");    // reversed
+  AddLine(0, 0, 100, 0.5, L"KABE");  // another line
+  AddLine(0, 0, 100, 0, L"OTHER");   // same line on another layer: cut too
   CKelARXIF f;
   double p1[3] = {0, 0, 0}, p2[3] = {100, 0, 0};
   double a[3] = {40, 0, 0}, b[3] = {60, 0, 0};

@@ -250,7 +250,6 @@ TEST_F(RecordTest, ReaderFailuresLeaveTheValuesAlone) {
     EXPECT_EQ(r.m_strDialogType, L"keep") << c.name;
     EXPECT_EQ(Printed(), c.printed) << c.name;
   }
-
 }
 
 TEST_F(RecordTest, LongValuesAreKeptWhole) {
