@@ -1,5 +1,6 @@
 #include "GcadDrawingFiles.h"
 
+#include "DxfFile.h"
 #include "OdDbDatabase.h"
 
 namespace {
@@ -9,16 +10,27 @@ OdDbDatabase* g_db = nullptr;
 bool GcadOpenDrawing(const std::string& path, std::string& error) {
   g_db = new OdDbDatabase();
   oddbHostApplicationServices()->setWorkingDatabase(g_db);
-  if (!path.empty()) {
-    error = "cannot read " + path + ": drawing files are not supported yet";
+  if (path.empty()) return true;
+  CString why;
+  if (DxfReadFile(*g_db, CString::FromUtf8(path), why) != eOk) {
+    error = "cannot open " + path + ": " + why.ToUtf8();
     return false;
   }
+  // Opening is not a change the user could undo.
+  g_db->journal().clear();
   return true;
 }
 
 bool GcadSaveDrawing(const std::string& dxfPath, const std::string& svgPath, std::string& error) {
-  if (!dxfPath.empty() || !svgPath.empty()) {
-    error = "cannot write drawing files yet";
+  if (!dxfPath.empty()) {
+    CString why;
+    if (DxfWriteFile(*g_db, CString::FromUtf8(dxfPath), why) != eOk) {
+      error = "cannot save " + dxfPath + ": " + why.ToUtf8();
+      return false;
+    }
+  }
+  if (!svgPath.empty()) {
+    error = "cannot write " + svgPath + ": pictures are not supported yet";
     return false;
   }
   return true;

@@ -103,6 +103,12 @@ class LineSource : public EditorInputSource {
     return false;
   }
   bool Next(const CString&, EditorAnswer& answer) override {
+    // Once a script has gone wrong, the prompts still waiting are cancelled:
+    // later lines were not written for them.
+    if (m_echo && EditorRecorder::Instance().ErrorCount() > 0) {
+      answer = EditorAnswer::Cancel();
+      return true;
+    }
     std::string line;
     if (!NextLine(line)) return false;
     answer = EditorAnswer::Text(CString::FromUtf8(line));
@@ -153,8 +159,11 @@ int main(int argc, char** argv) {
   rec.SetNoInputHandler([&](const CString&) { failed = true; });
   // Dialogs and message boxes read the same lines. Boxes are printed by the
   // host already, so the driver's own copy of them is dropped.
+  KelLineUiDriver* driver = nullptr;
   KelLineUiDriver ui(
       [&](CString& line) {
+        // A script stops feeding a dialog at its first error.
+        if (scripted && (rec.ErrorCount() > 0 || (driver && driver->Errors() > 0))) return false;
         rec.Show(L"\nDialog> ");
         std::string s;
         if (!input.NextLine(s)) return false;
@@ -165,6 +174,7 @@ int main(int argc, char** argv) {
         if (text.Find(L"[メッセージ] ") != 0) rec.Show(L"\n" + text);
       },
       !scripted);
+  driver = &ui;
   KelSetUiDriver(&ui);
 
   for (const std::string& m : o.modules) {
@@ -180,8 +190,7 @@ int main(int argc, char** argv) {
     std::string line;
     if (!input.NextLine(line)) break;
     int result = CommandLine::RunLine(CString::FromUtf8(line));
-    if (result != RTNORM && scripted) failed = true;
-    if (ui.Errors() > 0 && scripted) failed = true;
+    if (scripted && (result != RTNORM || rec.ErrorCount() > 0 || ui.Errors() > 0)) failed = true;
   }
   rec.Show(L"\n");
 

@@ -79,6 +79,7 @@ int ModuleHost::Start(std::unique_ptr<Module> module) {
   if (Send(m, GcRx::kInitAppMsg, m.handle) != 0) {
     EditorRecorder::Instance().Error(m.name + L" refused to start.");
     Send(m, GcRx::kUnloadAppMsg, m.handle);
+    Lisp::Instance().Forget(&m);
     ModuleCloseLibrary(m.library);
     m_modules.pop_back();
     return RTERROR;

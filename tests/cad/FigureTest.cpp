@@ -84,10 +84,9 @@ TEST_F(FigureTest, ExistingStyleDataIsCompletedNotDuplicated) {
       {"empty braces get the pair", Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1002:{", L"1002:}"}), kStyle},
       {"other overrides kept",
        Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1002:{", L"1070:40", L"1070:5", L"1002:}"}),
-       Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1002:{", L"1070:40", L"1070:5", L"1070:287", L"1070:1",
-                L"1002:}"})},
-      {"override right after the name",
-       Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1070:287", L"1070:0"}),
+       Strings(
+           {L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1002:{", L"1070:40", L"1070:5", L"1070:287", L"1070:1", L"1002:}"})},
+      {"override right after the name", Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1070:287", L"1070:0"}),
        Strings({L"1001:KELVRAVEX5", L"1000:DSTYLE", L"1070:287", L"1070:1", L"1070:287", L"1070:0"})},
   };
   for (const Case& c : cases) {

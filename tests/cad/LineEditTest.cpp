@@ -84,9 +84,9 @@ TEST_F(LineEditTest, SplitPieceTakesTheCutLinesProperties) {
 }
 
 TEST_F(LineEditTest, BreakLeavesOtherLinesAlone) {
-  AddLine(100, 0, 0, 0, L"KABE");     // reversed
-  AddLine(0, 0, 100, 0.5, L"KABE");   // another line
-  AddLine(0, 0, 100, 0, L"OTHER");    // same line on another layer: cut too
+  AddLine(100, 0, 0, 0, L"KABE");    // reversed
+  AddLine(0, 0, 100, 0.5, L"KABE");  // another line
+  AddLine(0, 0, 100, 0, L"OTHER");   // same line on another layer: cut too
   CKelARXIF f;
   double p1[3] = {0, 0, 0}, p2[3] = {100, 0, 0};
   double a[3] = {40, 0, 0}, b[3] = {60, 0, 0};
@@ -164,6 +164,47 @@ TEST_F(LineEditTest, MergeLeavesOppositeAndVerticalCases) {
   ExpectSeg(kabe[0], 0, 0, 40, 0, "left");
   ExpectSeg(kabe[1], 100, 0, 60, 0, "opposite");
   ExpectSeg(kabe[2], 200, 0, 200, 100, "vertical joined");
+}
+
+TEST_F(LineEditTest, MergeInsideTheCallersUndoGroup) {
+  AddLine(0, 0, 40, 0, L"KABE");
+  AddLine(60, 0, 100, 0, L"KABE");
+  AddLine(50, 50, 50, 80, L"OTHER");  // the old detail, erased by the caller
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0}, at[3] = {50, 60, 0};
+  f.UndoMark();
+  f.UndoBegin();
+  ASSERT_EQ(f.EraseAtPoint(at), RTNORM);
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+  // The merge's own undo step takes back its zoom only, not the caller's erase.
+  EXPECT_TRUE(Lines(L"OTHER").empty());
+  ASSERT_EQ(Lines(L"KABE").size(), 1u);
+  f.UndoEnd();
+
+  // One undo takes the whole edit back.
+  f.Undo();
+  EXPECT_EQ(Lines(L"OTHER").size(), 1u);
+  std::vector<Seg> kabe = Lines(L"KABE");
+  ASSERT_EQ(kabe.size(), 2u);
+  ExpectSeg(kabe[0], 0, 0, 40, 0, "first piece back");
+  ExpectSeg(kabe[1], 60, 0, 100, 0, "second piece back");
+}
+
+TEST_F(LineEditTest, FailedZoomLeavesTheCallersUndoGroupsPaired) {
+  AddLine(50, 50, 50, 80, L"OTHER");
+  CKelARXIF f;
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0}, at[3] = {50, 60, 0};
+  f.UndoMark();
+  f.UndoBegin();
+  ASSERT_EQ(f.EraseAtPoint(at), RTNORM);
+  Rec().ForceCommandResult(L"_zoom", RTERROR);
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), RTERROR);
+  Rec().ClearForcedResults();
+  f.UndoEnd();
+  f.Undo();
+  EXPECT_EQ(Lines(L"OTHER").size(), 1u);
 }
 
 TEST_F(LineEditTest, MergeFailures) {

@@ -22,14 +22,13 @@ TEST(FittingRecordStrings, FormatsFiftyStringsInStoredOrder) {
   CStringArray arr;
   dlg.FormatRecordStrings(arr);
   ASSERT_EQ(arr.GetSize(), 50);
-  const wchar_t* keys[50] = {L"DIALOGTYPE", L"FINISH", L"LWIN",  L"DIFFER", L"MIRROR",   L"SCREEN",   L"W0",
-                             L"W1",         L"W2",     L"H0",    L"H1",     L"H2",       L"L0",       L"L1",
-                             L"L2",         L"27N",    L"27G",   L"27T1",   L"27T2",     L"PRMN",     L"PRMD",
-                             L"PRMG",       L"PRMC",   L"PRMT1", L"PRMT2",  L"PRMT3",    L"PRMT4",    L"PRMT5",
-                             L"D1",         L"D2",     L"PRML3", L"PRML4",  L"PRML5",    L"PRML6",    L"PRMT6",
-                             L"PRMN1",      L"PRMN2",  L"FITTING", L"FRAME1", L"FRAME2", L"LIST_DST", L"PREBASE",
-                             L"PREMOVE",    L"PREIND", L"PREINS", L"PRESIDE", L"PREOBJANG", L"PREOPST", L"PREBREAKS",
-                             L"PREBREAKE"};
+  const wchar_t* keys[50] = {
+      L"DIALOGTYPE", L"FINISH",    L"LWIN",    L"DIFFER",    L"MIRROR",   L"SCREEN",  L"W0",      L"W1",     L"W2",
+      L"H0",         L"H1",        L"H2",      L"L0",        L"L1",       L"L2",      L"27N",     L"27G",    L"27T1",
+      L"27T2",       L"PRMN",      L"PRMD",    L"PRMG",      L"PRMC",     L"PRMT1",   L"PRMT2",   L"PRMT3",  L"PRMT4",
+      L"PRMT5",      L"D1",        L"D2",      L"PRML3",     L"PRML4",    L"PRML5",   L"PRML6",   L"PRMT6",  L"PRMN1",
+      L"PRMN2",      L"FITTING",   L"FRAME1",  L"FRAME2",    L"LIST_DST", L"PREBASE", L"PREMOVE", L"PREIND", L"PREINS",
+      L"PRESIDE",    L"PREOBJANG", L"PREOPST", L"PREBREAKS", L"PREBREAKE"};
   for (int i = 0; i < 50; ++i) {
     CString prefix = CString(keys[i]) + L"=";
     EXPECT_EQ(arr[i].Left(prefix.GetLength()), prefix) << i;
@@ -56,24 +55,24 @@ TEST(FittingRecordStrings, ReadsLinesBack) {
   dlg.m_ptPreIns[1] = 6;
 
   const wchar_t* lines[] = {
-      L"KELVRA",              // no "=": not a record line
-      L"PRMN1=",              // sets only PRMN1, not PRMN
+      L"KELVRA",  // no "=": not a record line
+      L"PRMN1=",  // sets only PRMN1, not PRMN
       L"PRMN2=",
-      L"FRAME1=W1-WALL",      // a value holding another key's name
+      L"FRAME1=W1-WALL",  // a value holding another key's name
       L"FITTING=建具",
       L"UNKNOWN=1",
       L"DIALOGTYPE=C5",
-      L"DIALOGTYPE=E27",      // a later line wins
-      L"PREBASE=1.5",         // only x; y kept; z becomes 0
+      L"DIALOGTYPE=E27",  // a later line wins
+      L"PREBASE=1.5",     // only x; y kept; z becomes 0
       L"PREIND= 1.5 , 2.5 ,3.5",
       L"PREBREAKS=-3,-4",
-      L"PREBREAKE=,6",        // empty first part reads as 0
-      L"PREINS=100,100",      // written, not read back
+      L"PREBREAKE=,6",    // empty first part reads as 0
+      L"PREINS=100,100",  // written, not read back
       L"PREMOVE=12.5abc",
       L"PRESIDE=-1",
       L"PREOBJANG=3.14159265",
       L"PREOPST=7",
-      L"LIST_DST=A=B,C",      // value after the first "="
+      L"LIST_DST=A=B,C",  // value after the first "="
   };
   for (const wchar_t* l : lines) dlg.ApplyRecordLine(l);
 

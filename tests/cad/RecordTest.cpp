@@ -250,7 +250,41 @@ TEST_F(RecordTest, ReaderFailuresLeaveTheValuesAlone) {
     EXPECT_EQ(r.m_strDialogType, L"keep") << c.name;
     EXPECT_EQ(Printed(), c.printed) << c.name;
   }
+}
 
+TEST_F(RecordTest, LongValuesAreKeptWhole) {
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  CString layers;
+  for (int i = 0; i < 40; ++i) layers.AppendFormat(L"%s壁レイヤー%d", i ? L"," : L"", i);
+  ASSERT_GT(layers.GetLength(), 200);
+  w.m_strListDst = layers;
+  ASSERT_EQ(w.WriteFittingRecord(), 1);
+  SetShortVar(L"PICKSTYLE", 1);
+  CKelARXIF r;
+  AnswerPoint(50, 0);
+  ASSERT_EQ(r.ReadFittingRecord(), 1);
+  EXPECT_EQ(r.m_strListDst, layers);
+}
+
+TEST_F(RecordTest, MoreThan255ObjectsAtThePickReadNothing) {
+  CString h = DrawDetail(0, 0);
+  CKelARXIF w;
+  FillRecord(w, h, 50, 5);
+  ASSERT_EQ(w.WriteFittingRecord(), 1);
+  std::vector<OdDbObjectId> extra;
+  for (int i = 0; i < 252; ++i) extra.push_back(AddLine(200, i, 300, i));
+  OdDbGroup* g = nullptr;
+  ASSERT_EQ(oddbOpenObject(g, GroupNamed(h), OdDb::kForWrite), eOk);
+  for (OdDbObjectId id : extra) g->append(id);
+  g->close();
+
+  SetShortVar(L"PICKSTYLE", 1);
+  CKelARXIF r;
+  AnswerPoint(50, 0);
+  EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
+  EXPECT_TRUE(r.m_strDialogType.IsEmpty());
 }
 
 TEST_F(RecordTest, ARecordWithoutRecordLinesIsNoData) {

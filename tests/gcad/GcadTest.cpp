@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "DxfFile.h"
 #include "KelTempDir.h"
+#include "dbhost.h"
 
 namespace {
 
@@ -56,6 +58,94 @@ TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
   EXPECT_NE(r.out.find("KELTEST unloaded."), std::string::npos);
 }
 
+// The lines of a drawing's model space, and its groups with their members.
+struct Drawing {
+  std::vector<std::pair<OdGePoint3d, OdGePoint3d>> lines;
+  std::vector<std::wstring> layers;  // of the lines
+  std::vector<std::pair<std::wstring, size_t>> groups;  // name, member count
+};
+
+Drawing Read(const std::string& path) {
+  Drawing d;
+  OdDbDatabase db;
+  CString error;
+  EXPECT_EQ(DxfReadFile(db, CString::FromUtf8(path), error), eOk) << error.ToUtf8();
+  OdDbBlockTable* bt = nullptr;
+  if (db.getBlockTable(bt, OdDb::kForRead) != eOk) return d;
+  OdDbBlockTableRecord* ms = nullptr;
+  bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
+  bt->close();
+  for (OdDbObjectId id : ms->entityIds()) {
+    OdDbLine* l = nullptr;
+    if (id.isErased() || oddbOpenObject(l, id, OdDb::kForRead) != eOk) continue;
+    d.lines.push_back({l->startPoint(), l->endPoint()});
+    d.layers.push_back(l->layer().str());
+    l->close();
+  }
+  ms->close();
+  OdDbDictionary* dict = nullptr;
+  db.getGroupDictionary(dict, OdDb::kForRead);
+  for (const auto& e : dict->entries()) {
+    OdDbGroup* g = nullptr;
+    if (oddbOpenObject(g, e.second, OdDb::kForRead) != eOk) continue;
+    d.groups.push_back({e.first, g->numEntities()});
+    g->close();
+  }
+  dict->close();
+  return d;
+}
+
+TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
+  KelTempDir dir;
+  {
+    // A drawing to start from: a wall line on a layer of its own.
+    OdDbDatabase db;
+    OdDbLayerTable* lt = nullptr;
+    ASSERT_EQ(db.getLayerTable(lt, OdDb::kForWrite), eOk);
+    OdDbLayerTableRecord* rec = new OdDbLayerTableRecord();
+    rec->setName(L"壁");
+    lt->add(rec);
+    rec->close();
+    lt->close();
+    OdDbBlockTable* bt = nullptr;
+    db.getBlockTable(bt, OdDb::kForRead);
+    OdDbBlockTableRecord* ms = nullptr;
+    bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForWrite);
+    bt->close();
+    OdDbLine* wall = new OdDbLine(OdGePoint3d(0, 50, 0), OdGePoint3d(100, 50, 0));
+    wall->setDatabaseDefaults(&db);
+    wall->setLayer(db.layerId(L"壁"));
+    ms->appendOdDbEntity(wall);
+    wall->close();
+    ms->close();
+    CString error;
+    ASSERT_EQ(DxfWriteFile(db, CString::FromUtf8(dir / "in.dxf"), error), eOk) << error.ToUtf8();
+  }
+  GcadRun r = Gcad(dir, Plugin() + " --open " + (dir / "in.dxf") + " --save " + (dir / "out.dxf"),
+               "TESTLINE\n0,0\n@100,0\n"
+               "TESTGROUP\nG1\n-1,-1\n101,1\n90\n"
+               "_line\n0,200\n10,200\n\n"
+               "_u\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  Drawing d = Read(dir / "out.dxf");
+  // The wall as opened; the test line turned by 90 degrees about (-1, -1);
+  // the typed "_line" taken back by "_u".
+  ASSERT_EQ(d.lines.size(), 2u);
+  EXPECT_TRUE(d.lines[0].first.isEqualTo(OdGePoint3d(0, 50, 0)));
+  EXPECT_EQ(d.layers[0], L"壁");
+  EXPECT_TRUE(d.lines[1].first.isEqualTo(OdGePoint3d(-2, 0, 0), OdGeTol(1e-9))) << d.lines[1].first.x;
+  EXPECT_TRUE(d.lines[1].second.isEqualTo(OdGePoint3d(-2, 100, 0), OdGeTol(1e-9)));
+  ASSERT_EQ(d.groups.size(), 1u);
+  EXPECT_EQ(d.groups[0].first, L"G1");
+  EXPECT_EQ(d.groups[0].second, 1u);
+
+  // A file that is not a drawing: one line naming where reading stopped.
+  KelTempDir::WriteBytes(dir / "bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot a number\n");
+  GcadRun bad = Gcad(dir, "--open " + (dir / "bad.dxf"), "");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.out.find("cannot open"), std::string::npos) << bad.out;
+}
+
 TEST(GcadTest, DialogsAndMessageBoxesReadTheSameLines) {
   KelTempDir dir;
   GcadRun r = Gcad(dir, Plugin(), "TESTDIALOG\nset 名前 建具A\nok\nTESTDIALOG\ncancel\n");
@@ -90,7 +180,7 @@ TEST(GcadTest, BadInputStopsTheRunWithOneLine) {
       {"unknown LISP function", Plugin(), "(nosuch 1)\n", 1, "Unknown LISP function: nosuch"},
       {"malformed LISP call", Plugin(), "(tprint \"open\n", 1, "Malformed LISP call"},
       {"script ends at a prompt", Plugin(), "TESTLINE\n0,0\n", 1, "No input left for the prompt \"\nSecond point: \"."},
-      {"malformed point, then the script ends", Plugin(), "TESTLINE\n0;0\n", 1, "Invalid point: 0;0"},
+      {"malformed point", Plugin(), "TESTLINE\n0;0\n5,5\n10,10\n", 1, "Invalid point: 0;0"},
       {"not a plug-in", "--load " + Bin("libkelplatform.so"), "", 1, "is not a plug-in (no gcrxEntryPoint)."},
       {"missing plug-in", "--load nowhere/KelConst.grx", "", 1, "Cannot load nowhere/KelConst.grx: no such file"},
       {"unknown option", "--frob", "", 2, "unknown option --frob"},

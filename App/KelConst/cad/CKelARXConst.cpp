@@ -45,8 +45,7 @@ bool FindGroupName(const int64_t* linked, CString& strName) {
 
 }  // namespace
 
-CKelARXConst::CKelARXConst()
-    : m_ptCorner1{0.0, 0.0, 0.0}, m_ptCorner2{0.0, 0.0, 0.0}, m_ptBase{0.0, 0.0, 0.0} {}
+CKelARXConst::CKelARXConst() : m_ptCorner1{0.0, 0.0, 0.0}, m_ptCorner2{0.0, 0.0, 0.0}, m_ptBase{0.0, 0.0, 0.0} {}
 
 int CKelARXConst::PickWallLines(LPCWSTR pszMode, const CStringArray& arrLayers, KelWallLine* pLines, int nCapacity,
                                 CString& strGroup) {

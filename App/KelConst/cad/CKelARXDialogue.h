@@ -5,7 +5,6 @@
 
 #include "CKelARX.h"
 #include "afx.h"
-
 #include "dbhost.h"
 
 // Results of ReadFittingRecord besides the host's.

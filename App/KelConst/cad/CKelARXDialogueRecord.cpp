@@ -16,10 +16,14 @@ struct RecordKey {
   int CKelARXDialogue::*number;
 };
 
-#define KEL_TEXT(k, m) {k, kText, &CKelARXDialogue::m, nullptr, nullptr, nullptr}
-#define KEL_POINT(k, m) {k, kPoint, nullptr, &CKelARXDialogue::m, nullptr, nullptr}
-#define KEL_REAL(k, m) {k, kReal, nullptr, nullptr, &CKelARXDialogue::m, nullptr}
-#define KEL_INT(k, m) {k, kInt, nullptr, nullptr, nullptr, &CKelARXDialogue::m}
+#define KEL_TEXT(k, m) \
+  { k, kText, &CKelARXDialogue::m, nullptr, nullptr, nullptr }
+#define KEL_POINT(k, m) \
+  { k, kPoint, nullptr, &CKelARXDialogue::m, nullptr, nullptr }
+#define KEL_REAL(k, m) \
+  { k, kReal, nullptr, nullptr, &CKelARXDialogue::m, nullptr }
+#define KEL_INT(k, m) \
+  { k, kInt, nullptr, nullptr, nullptr, &CKelARXDialogue::m }
 
 // Stored order; D1 and D2 follow PRMT5, PRMT6 to PRMN2 follow PRML6.
 const RecordKey kRecordKeys[KEL_RECORD_STRING_COUNT] = {

@@ -237,8 +237,8 @@ void CKelARXFigure::OwnerHandleOfNewLine(wchar_t* pszOut, int nSize, const doubl
 
 int CKelARXFigure::GroupWindow(const double p1[3], const double p2[3]) {
   if (!m_bGroupCreated) {
-    int nResult = gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, m_szGroupName, RTSTR, L"", RTSTR, L"w",
-                              RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0);
+    int nResult = gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, m_szGroupName, RTSTR, L"", RTSTR, L"w", RT3DPOINT,
+                              p1, RT3DPOINT, p2, RTSTR, L"", 0);
     m_bGroupCreated = 1;
     return nResult;
   }
@@ -248,8 +248,8 @@ int CKelARXFigure::GroupWindow(const double p1[3], const double p2[3]) {
 
 int CKelARXFigure::GroupLast() {
   if (!m_bGroupCreated) {
-    int nResult = gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, m_szGroupName, RTSTR, L"", RTSTR, L"L", RTSTR,
-                              L"", 0);
+    int nResult =
+        gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, m_szGroupName, RTSTR, L"", RTSTR, L"L", RTSTR, L"", 0);
     m_bGroupCreated = 1;
     return nResult;
   }

@@ -67,13 +67,13 @@ int CKelARXObject::MoveGroup(LPCWSTR pszName, const double p1[3], const double p
 }
 
 int CKelARXObject::RotateGroup(LPCWSTR pszName, const double ptBase[3], double dAngleDeg) {
-  return NormalResult(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, pszName, RTSTR, L"", RT3DPOINT, ptBase,
-                                  RTANG, dAngleDeg, 0));
+  return NormalResult(
+      gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, pszName, RTSTR, L"", RT3DPOINT, ptBase, RTANG, dAngleDeg, 0));
 }
 
 int CKelARXObject::RotateAtPoint(const double ptPick[3], const double ptBase[3], double dAngleDeg) {
-  return NormalResult(gcedCommand(RTSTR, L"_rotate", RT3DPOINT, ptPick, RTSTR, L"", RT3DPOINT, ptBase, RTANG,
-                                  dAngleDeg, RTSTR, L"", 0));
+  return NormalResult(gcedCommand(RTSTR, L"_rotate", RT3DPOINT, ptPick, RTSTR, L"", RT3DPOINT, ptBase, RTANG, dAngleDeg,
+                                  RTSTR, L"", 0));
 }
 
 int CKelARXObject::BlockWindow(const double p1[3], const double p2[3]) {
@@ -82,8 +82,8 @@ int CKelARXObject::BlockWindow(const double p1[3], const double p2[3]) {
 }
 
 int CKelARXObject::BlockGroup(const double ptBase[3], LPCWSTR pszName) {
-  int nResult = gcedCommand(RTSTR, L"-block", RTSTR, pszName, RT3DPOINT, ptBase, RTSTR, L"g", RTSTR, pszName, RTSTR,
-                            L"", 0);
+  int nResult =
+      gcedCommand(RTSTR, L"-block", RTSTR, pszName, RT3DPOINT, ptBase, RTSTR, L"g", RTSTR, pszName, RTSTR, L"", 0);
   if (nResult == RTNORM) gcedCommand(RTSTR, L"oops", 0);
   return NormalResult(nResult);
 }
@@ -100,8 +100,8 @@ int CKelARXObject::ExplodeWindow(const double p1[3], const double p2[3]) {
 }
 
 int CKelARXObject::BreakWindow(const double p1[3], const double p2[3], const double p3[3], const double p4[3]) {
-  return NormalResult(gcedCommand(RTSTR, L"_break", RTSTR, L"W", RT3DPOINT, p1, RT3DPOINT, p2, RT3DPOINT, p3,
-                                  RT3DPOINT, p4, 0));
+  return NormalResult(
+      gcedCommand(RTSTR, L"_break", RTSTR, L"W", RT3DPOINT, p1, RT3DPOINT, p2, RT3DPOINT, p3, RT3DPOINT, p4, 0));
 }
 
 int CKelARXObject::EraseAtPoint(const double pt[3]) {
@@ -109,8 +109,7 @@ int CKelARXObject::EraseAtPoint(const double pt[3]) {
 }
 
 int CKelARXObject::EraseWindow(LPCWSTR pszMode, const double p1[3], const double p2[3]) {
-  return NormalResult(
-      gcedCommand(RTSTR, L"_erase", RTSTR, pszMode, RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0));
+  return NormalResult(gcedCommand(RTSTR, L"_erase", RTSTR, pszMode, RT3DPOINT, p1, RT3DPOINT, p2, RTSTR, L"", 0));
 }
 
 int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const double ptA[3], const double ptB[3]) {
@@ -119,8 +118,8 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
   const double* pB = (theta >= 0.0 && theta < kPi) ? p2 : p1;
 
   double m = Distance2D(p1, p2);
-  BreakAction action = ChooseBreak(m, Distance2D(pA, ptA), Distance2D(pA, ptB), Distance2D(pB, ptA),
-                                   Distance2D(pB, ptB));
+  BreakAction action =
+      ChooseBreak(m, Distance2D(pA, ptA), Distance2D(pA, ptB), Distance2D(pB, ptA), Distance2D(pB, ptB));
   if (action == kNothing) return RTNORM;
 
   OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();

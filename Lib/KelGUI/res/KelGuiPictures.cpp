@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "CKelGuiSBitmap.h"
 #include "KelGUIBitmap.h"
@@ -247,7 +248,7 @@ void DrawWindow(Canvas& c, Family f, wchar_t letter, int n) {
 
 // A door or an opening seen from above: wall, frame, leaf and swing.
 void DrawPlan(Canvas& c, Family f, int n) {
-  const int wy0 = 104, wy1 = 130, ox0 = 54, ox1 = 174;
+  const int wy0 = 118, wy1 = 142, ox0 = 64, ox1 = 164;
   c.Fill(4, wy0, ox0 - 8, wy1, kWall), c.Fill(ox1 + 8, wy0, W - 5, wy1, kWall);
   c.Fill(ox0 - 8, wy0 - 4, ox0, wy1 + 4, kWood), c.Fill(ox1, wy0 - 4, ox1 + 8, wy1 + 4, kWood);
   if (f == Family::kOpening) {
@@ -299,12 +300,27 @@ HBITMAP KelGuiDrawPicture(const CString& strKey) {
   return c.Make(strKey);
 }
 
+namespace {
+// The pictures are drawn by this library's code, and the library is unloaded
+// after every command run: its resources leave the platform with it, so the
+// platform never keeps code of an unloaded library.
+struct PictureRegistration {
+  std::vector<UINT> ids;
+  ~PictureRegistration() {
+    for (UINT id : ids) KelUnregisterBitmapResource(id);
+  }
+};
+}  // namespace
+
 void KelGuiRegisterPictures() {
   static bool done = false;
   if (done) return;
   done = true;
   KelGUIBitmap ace;
   CKelGuiSBitmap fgh;
+  std::vector<UINT> ids;
+  for (const BitmapEntry& e : ace.m_entries) ids.push_back(e.nResId);
+  for (const BitmapEntry& e : fgh.m_entries) ids.push_back(e.nResId);
   for (const BitmapEntry& e : ace.m_entries) {
     CString key = e.strName;
     KelRegisterBitmapResource(e.nResId, [key] { return KelGuiDrawPicture(key); });
@@ -313,4 +329,6 @@ void KelGuiRegisterPictures() {
     CString key = e.strName;
     KelRegisterBitmapResource(e.nResId, [key] { return KelGuiDrawPicture(key); });
   }
+  // Made after the platform's resource table, so it goes before the table does.
+  static PictureRegistration registration{std::move(ids)};
 }
