@@ -5,6 +5,8 @@
 #include "CWnd.h"
 
 class CButton : public CWnd {
+  DECLARE_DYNAMIC(CButton)
+
  public:
   int GetCheck() const;
   void SetCheck(int nCheck);

@@ -2,6 +2,8 @@
 
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
 int CComboBox::AddString(LPCWSTR lpszString) {
   return m_hWnd ? KelAddItem(m_hWnd, lpszString, (m_hWnd->style & CBS_SORT) != 0) : CB_ERR;
 }

@@ -8,6 +8,8 @@
 #include "CWnd.h"
 
 class CComboBox : public CWnd {
+  DECLARE_DYNAMIC(CComboBox)
+
  public:
   int AddString(LPCWSTR lpszString);
   int InsertString(int nIndex, LPCWSTR lpszString);

@@ -4,6 +4,8 @@
 #include "KelUiDriver.h"
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 namespace {
 KelWndKind KindOf(const CString& cls) {
   if (cls.CompareNoCase(L"Edit") == 0) return KelWndKind::kEdit;

@@ -17,6 +17,8 @@ class CDataExchange {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 class CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
  public:
   CDialog() = default;
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);

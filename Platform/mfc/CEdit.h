@@ -5,6 +5,8 @@
 #include "CWnd.h"
 
 class CEdit : public CWnd {
+  DECLARE_DYNAMIC(CEdit)
+
  public:
   void SetSel(int nStartChar, int nEndChar) { (void)nStartChar, (void)nEndChar; }
   void LimitText(int nChars = 0) { (void)nChars; }

@@ -2,6 +2,8 @@
 
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
 namespace {
 bool MultiSelect(HWND h) { return (h->style & LBS_EXTENDEDSEL) != 0; }
 }  // namespace

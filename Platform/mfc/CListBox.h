@@ -5,6 +5,8 @@
 #include "CWnd.h"
 
 class CListBox : public CWnd {
+  DECLARE_DYNAMIC(CListBox)
+
  public:
   int AddString(LPCWSTR lpszItem);
   int InsertString(int nIndex, LPCWSTR lpszItem);

@@ -1,5 +1,7 @@
 #include "CPropertyPage.h"
 
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption, DWORD dwSize) : CDialog(nIDTemplate) {
   (void)nIDCaption;
   m_psp.dwSize = dwSize;

@@ -7,6 +7,8 @@
 #include "CDialog.h"
 
 class CPropertyPage : public CDialog {
+  DECLARE_DYNAMIC(CPropertyPage)
+
  public:
   explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0, DWORD dwSize = sizeof(PROPSHEETPAGE));
 

@@ -5,6 +5,8 @@
 #include "KelUiDriver.h"
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
 namespace {
 void TracePage(const wchar_t* event, CPropertyPage* page) {
   CString line;

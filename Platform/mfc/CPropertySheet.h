@@ -11,6 +11,8 @@
 #include "CPropertyPage.h"
 
 class CPropertySheet : public CWnd {
+  DECLARE_DYNAMIC(CPropertySheet)
+
  public:
   CPropertySheet();
   explicit CPropertySheet(LPCWSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);

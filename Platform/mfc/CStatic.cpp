@@ -2,6 +2,8 @@
 
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap) {
   if (!m_hWnd) return nullptr;
   HBITMAP old = m_hWnd->image;

@@ -5,6 +5,8 @@
 #include "CWnd.h"
 
 class CStatic : public CWnd {
+  DECLARE_DYNAMIC(CStatic)
+
  public:
   // Shows a picture; the caller keeps owning it. Answers the previous one.
   HBITMAP SetBitmap(HBITMAP hBitmap);

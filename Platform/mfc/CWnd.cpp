@@ -12,6 +12,10 @@
 #include "KelUiDriver.h"
 #include "KelWindowState.h"
 
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
 // ---- message maps
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {

@@ -89,6 +89,8 @@ struct AFX_MSGMAP {
    }},
 
 class CCmdTarget : public CObject {
+  DECLARE_DYNAMIC(CCmdTarget)
+
  public:
  protected:
   static const AFX_MSGMAP* GetThisMessageMap();
@@ -99,6 +101,8 @@ class CCmdTarget : public CObject {
 };
 
 class CWnd : public CCmdTarget {
+  DECLARE_DYNAMIC(CWnd)
+
  public:
   CWnd();
   ~CWnd() override;

@@ -49,8 +49,9 @@ std::map<int, COLORREF>& SysColors() {
   return colors;
 }
 
-std::map<int, HBRUSH>& SysBrushes() {
-  static std::map<int, HBRUSH> brushes;
+// Stock brushes live as long as the process, in the map's own nodes.
+std::map<int, HGDIOBJ__>& SysBrushes() {
+  static std::map<int, HGDIOBJ__> brushes;
   return brushes;
 }
 
@@ -135,12 +136,11 @@ HBRUSH CreateSolidBrush(COLORREF color) {
 }
 
 HBRUSH GetSysColorBrush(int nIndex) {
-  HBRUSH& b = SysBrushes()[nIndex];
-  if (!b) {
-    b = NewObject(Kind::kBrush);
-    b->stock = true;
-  }
+  HBRUSH b = &SysBrushes()[nIndex];
+  b->kind = Kind::kBrush;
+  b->stock = true;
   b->color = GetSysColor(nIndex);
+  Live().insert(b);
   return b;
 }
 
@@ -152,7 +152,7 @@ COLORREF GetSysColor(int nIndex) {
 void KelSetSysColor(int nIndex, COLORREF color) {
   SysColors()[nIndex] = color;
   auto it = SysBrushes().find(nIndex);
-  if (it != SysBrushes().end() && it->second) it->second->color = color;
+  if (it != SysBrushes().end()) it->second.color = color;
 }
 
 HDC CreateCompatibleDC(HDC hdc) {

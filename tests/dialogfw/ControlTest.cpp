@@ -45,6 +45,9 @@ TEST_F(ControlTest, TemplateItemsAreAddedByTheBaseInitialisation) {
   EXPECT_EQ(Items(Combo(9005)), (Lines{L"a", L"b"}));  // sorted
   EXPECT_EQ(page.m_cmbFinish.GetCurSel(), CB_ERR);
   EXPECT_NE(page.m_editA.m_hWnd, nullptr);  // bound by DoDataExchange
+  EXPECT_TRUE(page.IsKindOf(RUNTIME_CLASS(CDialog)));
+  EXPECT_TRUE(page.m_cmbFinish.IsKindOf(RUNTIME_CLASS(CWnd)));
+  EXPECT_FALSE(page.m_cmbFinish.IsKindOf(RUNTIME_CLASS(CDialog)));
 }
 
 TEST_F(ControlTest, SortedInsertionIgnoresCaseAndKeepsEqualItemsInArrivalOrder) {

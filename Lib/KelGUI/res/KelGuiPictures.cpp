@@ -247,7 +247,7 @@ void DrawWindow(Canvas& c, Family f, wchar_t letter, int n) {
 
 // A door or an opening seen from above: wall, frame, leaf and swing.
 void DrawPlan(Canvas& c, Family f, int n) {
-  const int wy0 = 104, wy1 = 130, ox0 = 54, ox1 = 174;
+  const int wy0 = 118, wy1 = 142, ox0 = 64, ox1 = 164;
   c.Fill(4, wy0, ox0 - 8, wy1, kWall), c.Fill(ox1 + 8, wy0, W - 5, wy1, kWall);
   c.Fill(ox0 - 8, wy0 - 4, ox0, wy1 + 4, kWood), c.Fill(ox1, wy0 - 4, ox1 + 8, wy1 + 4, kWood);
   if (f == Family::kOpening) {
