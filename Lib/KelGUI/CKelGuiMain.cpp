@@ -2,15 +2,15 @@
 
 #include <new>
 
-
+#include "CKelGuiPropertySheet.h"
+#include "CKelGuiSParamFile.h"
+#include "CKelGuiSPropertySheet.h"
+#include "CKelParamFile.h"
 #include "KelGuiMessages.h"
 #include "KelGuiNumberCheck.h"
-#include "CKelGuiPropertySheet.h"
-#include "CKelGuiSPropertySheet.h"
-#include "KelGuiTypeTitle.h"
-#include "CKelGuiSParamFile.h"
-#include "CKelParamFile.h"
 #include "KelGuiSpecialFolders.h"
+#include "KelGuiTypeTitle.h"
+#include "gced.h"
 
 namespace {
 // A type string split into edit mode, letter and number. The letter stays
@@ -46,8 +46,8 @@ void ClearHelpFlags(CPropertySheet& sheet) {
 }
 void ClearHelpFlag(CPropertyPage& page) { page.m_psp.dwFlags &= ~static_cast<DWORD>(PSP_HASHELP); }
 
-// The host's main frame is the sheets' parent; headless, there is none.
-CWnd* HostFrame() { return nullptr; }
+// The sheets' parent: the host's main frame.
+CWnd* HostFrame() { return gcedGetGcadFrame(); }
 
 CString SheetTitle(const CString& strTitle) {
   CString strSheetTitle;
@@ -57,13 +57,20 @@ CString SheetTitle(const CString& strTitle) {
 
 FittingType LetterType(const CString& strLetter) {
   switch (strLetter.GetAt(0)) {
-    case L'A': return FTYPE_A;
-    case L'C': return FTYPE_C;
-    case L'E': return FTYPE_E;
-    case L'F': return FTYPE_F;
-    case L'G': return FTYPE_G;
-    case L'H': return FTYPE_H;
-    default: return FTYPE_NONE;
+    case L'A':
+      return FTYPE_A;
+    case L'C':
+      return FTYPE_C;
+    case L'E':
+      return FTYPE_E;
+    case L'F':
+      return FTYPE_F;
+    case L'G':
+      return FTYPE_G;
+    case L'H':
+      return FTYPE_H;
+    default:
+      return FTYPE_NONE;
   }
 }
 

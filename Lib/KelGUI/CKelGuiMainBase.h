@@ -3,8 +3,8 @@
 // and of the data members is binding: change neither.
 #pragma once
 
-#include "afx.h"
 #include "KelGuiResult.h"
+#include "afx.h"
 
 class CKelGuiMainBase : public CObject {
  public:

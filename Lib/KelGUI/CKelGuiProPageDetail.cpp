@@ -14,6 +14,7 @@ CKelGuiProPageDetail::~CKelGuiProPageDetail() = default;
 
 void CKelGuiProPageDetail::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_DT_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_DT_T5, m_editT5);
   DDX_Control(pDX, IDC_DT_T4, m_editT4);
   DDX_Control(pDX, IDC_DT_T3, m_editT3);
@@ -27,17 +28,17 @@ void CKelGuiProPageDetail::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiProPageDetail, CPropertyPage)
-  ON_EN_UPDATE(IDC_DT_N, &CKelGuiProPageDetail::OnEnUpdateN)
-  ON_EN_UPDATE(IDC_DT_D, &CKelGuiProPageDetail::OnEnUpdateD)
-  ON_EN_CHANGE(IDC_DT_N, &CKelGuiProPageDetail::OnEnChangeN)
-  ON_EN_CHANGE(IDC_DT_G, &CKelGuiProPageDetail::OnEnChangeG)
-  ON_EN_CHANGE(IDC_DT_D, &CKelGuiProPageDetail::OnEnChangeD)
-  ON_EN_CHANGE(IDC_DT_C, &CKelGuiProPageDetail::OnEnChangeC)
-  ON_EN_CHANGE(IDC_DT_T1, &CKelGuiProPageDetail::OnEnChangeT1)
-  ON_EN_CHANGE(IDC_DT_T2, &CKelGuiProPageDetail::OnEnChangeT2)
-  ON_EN_CHANGE(IDC_DT_T3, &CKelGuiProPageDetail::OnEnChangeT3)
-  ON_EN_CHANGE(IDC_DT_T4, &CKelGuiProPageDetail::OnEnChangeT4)
-  ON_EN_CHANGE(IDC_DT_T5, &CKelGuiProPageDetail::OnEnChangeT5)
+ON_EN_UPDATE(IDC_DT_N, &CKelGuiProPageDetail::OnEnUpdateN)
+ON_EN_UPDATE(IDC_DT_D, &CKelGuiProPageDetail::OnEnUpdateD)
+ON_EN_CHANGE(IDC_DT_N, &CKelGuiProPageDetail::OnEnChangeN)
+ON_EN_CHANGE(IDC_DT_G, &CKelGuiProPageDetail::OnEnChangeG)
+ON_EN_CHANGE(IDC_DT_D, &CKelGuiProPageDetail::OnEnChangeD)
+ON_EN_CHANGE(IDC_DT_C, &CKelGuiProPageDetail::OnEnChangeC)
+ON_EN_CHANGE(IDC_DT_T1, &CKelGuiProPageDetail::OnEnChangeT1)
+ON_EN_CHANGE(IDC_DT_T2, &CKelGuiProPageDetail::OnEnChangeT2)
+ON_EN_CHANGE(IDC_DT_T3, &CKelGuiProPageDetail::OnEnChangeT3)
+ON_EN_CHANGE(IDC_DT_T4, &CKelGuiProPageDetail::OnEnChangeT4)
+ON_EN_CHANGE(IDC_DT_T5, &CKelGuiProPageDetail::OnEnChangeT5)
 END_MESSAGE_MAP()
 
 bool CKelGuiProPageDetail::IsE3ToE5() const {
@@ -60,6 +61,8 @@ CString FinishKey(const wchar_t* pszStem) { return CString(pszStem) + (g_nCurFin
 
 BOOL CKelGuiProPageDetail::OnInitDialog() {
   CPropertyPage::OnInitDialog();
+
+  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter == L"E" ? L"DE" : L"D", 0);
 
   KelShowValue(m_editN, m_strN);
   KelShowValue(m_editD, m_strD);
@@ -111,7 +114,8 @@ BOOL CKelGuiProPageDetail::OnSetActive() {
 void CKelGuiProPageDetail::OnEnUpdateN() {
   const CString strPath = DatPath();
   if (m_strN != L"-1") m_editN.GetWindowText(m_strN);
-  if (const wchar_t* pszSection = FinishSection()) KelGuiWriteProfileString(pszSection, FinishKey(L"DEF_N"), m_strN, strPath);
+  if (const wchar_t* pszSection = FinishSection())
+    KelGuiWriteProfileString(pszSection, FinishKey(L"DEF_N"), m_strN, strPath);
 }
 
 void CKelGuiProPageDetail::OnEnUpdateD() {

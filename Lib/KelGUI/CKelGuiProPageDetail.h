@@ -3,6 +3,8 @@
 // the user types and shown whenever the page becomes active.
 #pragma once
 
+#include "CKelGUIBitmapStaic.h"
+#include "KelGUIBitmap.h"
 #include "afxwin.h"
 
 class CKelGuiProPageDetail : public CPropertyPage {
@@ -12,6 +14,7 @@ class CKelGuiProPageDetail : public CPropertyPage {
   CKelGuiProPageDetail();
   ~CKelGuiProPageDetail() override;
 
+  KelGUIBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strN;
@@ -24,6 +27,7 @@ class CKelGuiProPageDetail : public CPropertyPage {
   CString m_strT4;
   CString m_strT5;
   CString m_strDataDir;
+  CKelGUIBitmapStaic m_stcPicture;
   CEdit m_editT5;
   CEdit m_editT4;
   CEdit m_editT3;

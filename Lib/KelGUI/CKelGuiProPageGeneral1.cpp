@@ -5,10 +5,10 @@
 #include "KelGuiResource.h"
 
 namespace {
-const wchar_t* const kCoupledWindowTypes[] = {L"A4",  L"A27", L"A28", L"A29", L"A30", L"A32", L"A33",
-                                              L"C6",  L"C11", L"C12", L"C13", L"C14", nullptr};
-const wchar_t* const kMirrorTypes[] = {L"A6",  L"A11", L"A16", L"A17", L"A21", L"A22", L"A31", L"C2",
-                                       L"C7",  L"C15", L"C16", L"C19", L"C20", L"C23", nullptr};
+const wchar_t* const kCoupledWindowTypes[] = {L"A4", L"A27", L"A28", L"A29", L"A30", L"A32", L"A33",
+                                              L"C6", L"C11", L"C12", L"C13", L"C14", nullptr};
+const wchar_t* const kMirrorTypes[] = {L"A6", L"A11", L"A16", L"A17", L"A21", L"A22", L"A31", L"C2",
+                                       L"C7", L"C15", L"C16", L"C19", L"C20", L"C23", nullptr};
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral1, CObject)
@@ -27,6 +27,7 @@ int CKelGuiProPageGeneral1::IsMirrorType() {
 
 void CKelGuiProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_G1_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_G1_W, m_editW);
   DDX_Control(pDX, IDC_G1_LWIN, m_cmbLWin);
   DDX_Control(pDX, IDC_G1_DIFFER, m_chkDiffer);
@@ -41,21 +42,23 @@ void CKelGuiProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiProPageGeneral1, CPropertyPage)
-  ON_CBN_EDITCHANGE(IDC_G1_FINISH, &CKelGuiProPageGeneral1::OnCbnEditchangeFinish)
-  ON_CBN_SELCHANGE(IDC_G1_FINISH, &CKelGuiProPageGeneral1::OnCbnSelchangeFinish)
-  ON_BN_CLICKED(IDC_G1_SCREEN, &CKelGuiProPageGeneral1::OnBnClickedScreen)
-  ON_EN_UPDATE(IDC_G1_W, &CKelGuiProPageGeneral1::OnEnUpdateW)
-  ON_EN_CHANGE(IDC_G1_W, &CKelGuiProPageGeneral1::OnEnChangeW)
-  ON_EN_CHANGE(IDC_G1_W1, &CKelGuiProPageGeneral1::OnEnChangeW1)
-  ON_EN_CHANGE(IDC_G1_W2, &CKelGuiProPageGeneral1::OnEnChangeW2)
-  ON_EN_CHANGE(IDC_G1_H, &CKelGuiProPageGeneral1::OnEnChangeH)
-  ON_EN_CHANGE(IDC_G1_L, &CKelGuiProPageGeneral1::OnEnChangeL)
-  ON_EN_CHANGE(IDC_G1_L1, &CKelGuiProPageGeneral1::OnEnChangeL1)
+ON_CBN_EDITCHANGE(IDC_G1_FINISH, &CKelGuiProPageGeneral1::OnCbnEditchangeFinish)
+ON_CBN_SELCHANGE(IDC_G1_FINISH, &CKelGuiProPageGeneral1::OnCbnSelchangeFinish)
+ON_BN_CLICKED(IDC_G1_SCREEN, &CKelGuiProPageGeneral1::OnBnClickedScreen)
+ON_EN_UPDATE(IDC_G1_W, &CKelGuiProPageGeneral1::OnEnUpdateW)
+ON_EN_CHANGE(IDC_G1_W, &CKelGuiProPageGeneral1::OnEnChangeW)
+ON_EN_CHANGE(IDC_G1_W1, &CKelGuiProPageGeneral1::OnEnChangeW1)
+ON_EN_CHANGE(IDC_G1_W2, &CKelGuiProPageGeneral1::OnEnChangeW2)
+ON_EN_CHANGE(IDC_G1_H, &CKelGuiProPageGeneral1::OnEnChangeH)
+ON_EN_CHANGE(IDC_G1_L, &CKelGuiProPageGeneral1::OnEnChangeL)
+ON_EN_CHANGE(IDC_G1_L1, &CKelGuiProPageGeneral1::OnEnChangeL1)
 END_MESSAGE_MAP()
 
 // Each early return leaves the rest of the page as the template made it.
 BOOL CKelGuiProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
+
+  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 
   if (!KelInitFinish(m_cmbFinish, m_strFinish, g_nCurFinish)) return FALSE;
   if (!KelInitLWin(m_cmbLWin, m_strLWin, IsCoupledWindowType() != 0)) return FALSE;
@@ -77,9 +80,7 @@ void CKelGuiProPageGeneral1::OnCbnEditchangeFinish() {}
 
 void CKelGuiProPageGeneral1::OnCbnSelchangeFinish() { g_nCurFinish = m_cmbFinish.GetCurSel(); }
 
-void CKelGuiProPageGeneral1::OnBnClickedScreen() {
-  KelClickScreen(m_chkScreen, m_editW, m_strW);
-}
+void CKelGuiProPageGeneral1::OnBnClickedScreen() { KelClickScreen(m_chkScreen, m_editW, m_strW); }
 
 void CKelGuiProPageGeneral1::OnEnUpdateW() {}
 void CKelGuiProPageGeneral1::OnEnChangeW() { KelWarnIfNegative(m_editW); }

@@ -1,6 +1,8 @@
 // General page "一般" of the sheet of types A and C.
 #pragma once
 
+#include "CKelGUIBitmapStaic.h"
+#include "KelGUIBitmap.h"
 #include "afxwin.h"
 
 class CKelGuiProPageGeneral1 : public CPropertyPage {
@@ -10,6 +12,7 @@ class CKelGuiProPageGeneral1 : public CPropertyPage {
   CKelGuiProPageGeneral1();
   ~CKelGuiProPageGeneral1() override;
 
+  KelGUIBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strFinish;
@@ -27,6 +30,7 @@ class CKelGuiProPageGeneral1 : public CPropertyPage {
   CString m_strL1;
   CString m_strL2;  // carried, not shown
   CString m_strEntFilePath;
+  CKelGUIBitmapStaic m_stcPicture;
   CEdit m_editW;
   CComboBox m_cmbLWin;
   CButton m_chkDiffer;

@@ -11,10 +11,12 @@ CKelGuiProPageGeneral2::CKelGuiProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGU
 CKelGuiProPageGeneral2::~CKelGuiProPageGeneral2() = default;
 
 void CKelGuiProPageGeneral2::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_G2_PICTURE, m_stcPicture);
   CKelGuiEGeneralPage::DoDataExchange(pDX);
 }
 
 void CKelGuiProPageGeneral2::ShowTypePicture() {
+  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 }
 
 CString* CKelGuiProPageGeneral2::E27Twin(int nIndex) {
@@ -23,13 +25,13 @@ CString* CKelGuiProPageGeneral2::E27Twin(int nIndex) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiProPageGeneral2, CKelGuiEGeneralPage)
-  ON_CBN_SELCHANGE(IDC_G2_FINISH, &CKelGuiProPageGeneral2::OnCbnSelchangeFinish)
-  ON_BN_CLICKED(IDC_G2_SCREEN, &CKelGuiProPageGeneral2::OnBnClickedScreen)
-  ON_EN_CHANGE(IDC_G2_W, &CKelGuiProPageGeneral2::OnEnChangeW)
-  ON_EN_CHANGE(IDC_G2_W1, &CKelGuiProPageGeneral2::OnEnChangeW1)
-  ON_EN_CHANGE(IDC_G2_H, &CKelGuiProPageGeneral2::OnEnChangeH)
-  ON_EN_CHANGE(IDC_G2_H1, &CKelGuiProPageGeneral2::OnEnChangeH1)
-  ON_EN_CHANGE(IDC_G2_H2, &CKelGuiProPageGeneral2::OnEnChangeH2)
-  ON_EN_CHANGE(IDC_G2_L1, &CKelGuiProPageGeneral2::OnEnChangeL1)
-  ON_EN_CHANGE(IDC_G2_L2, &CKelGuiProPageGeneral2::OnEnChangeL2)
+ON_CBN_SELCHANGE(IDC_G2_FINISH, &CKelGuiProPageGeneral2::OnCbnSelchangeFinish)
+ON_BN_CLICKED(IDC_G2_SCREEN, &CKelGuiProPageGeneral2::OnBnClickedScreen)
+ON_EN_CHANGE(IDC_G2_W, &CKelGuiProPageGeneral2::OnEnChangeW)
+ON_EN_CHANGE(IDC_G2_W1, &CKelGuiProPageGeneral2::OnEnChangeW1)
+ON_EN_CHANGE(IDC_G2_H, &CKelGuiProPageGeneral2::OnEnChangeH)
+ON_EN_CHANGE(IDC_G2_H1, &CKelGuiProPageGeneral2::OnEnChangeH1)
+ON_EN_CHANGE(IDC_G2_H2, &CKelGuiProPageGeneral2::OnEnChangeH2)
+ON_EN_CHANGE(IDC_G2_L1, &CKelGuiProPageGeneral2::OnEnChangeL1)
+ON_EN_CHANGE(IDC_G2_L2, &CKelGuiProPageGeneral2::OnEnChangeL2)
 END_MESSAGE_MAP()

@@ -70,8 +70,8 @@ void CKelGuiProPageLayer1::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiProPageLayer1, CPropertyPage)
-  ON_BN_CLICKED(IDC_LY_ADD, &CKelGuiProPageLayer1::OnBnClickedAdd)
-  ON_BN_CLICKED(IDC_LY_DELETE, &CKelGuiProPageLayer1::OnBnClickedDelete)
+ON_BN_CLICKED(IDC_LY_ADD, &CKelGuiProPageLayer1::OnBnClickedAdd)
+ON_BN_CLICKED(IDC_LY_DELETE, &CKelGuiProPageLayer1::OnBnClickedDelete)
 END_MESSAGE_MAP()
 
 BOOL CKelGuiProPageLayer1::OnInitDialog() {

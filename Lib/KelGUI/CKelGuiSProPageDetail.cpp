@@ -15,6 +15,7 @@ CKelGuiSProPageDetail::~CKelGuiSProPageDetail() = default;
 
 void CKelGuiSProPageDetail::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_SD_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_SD_L6, m_editL6);
   DDX_Control(pDX, IDC_SD_L5, m_editL5);
   DDX_Control(pDX, IDC_SD_L4, m_editL4);
@@ -34,27 +35,27 @@ void CKelGuiSProPageDetail::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiSProPageDetail, CPropertyPage)
-  ON_EN_UPDATE(IDC_SD_L1, &CKelGuiSProPageDetail::OnEnUpdateL1)
-  ON_EN_UPDATE(IDC_SD_L2, &CKelGuiSProPageDetail::OnEnUpdateL2)
-  ON_EN_UPDATE(IDC_SD_L3, &CKelGuiSProPageDetail::OnEnUpdateL3)
-  ON_EN_UPDATE(IDC_SD_L5, &CKelGuiSProPageDetail::OnEnUpdateL5)
-  ON_EN_UPDATE(IDC_SD_T1, &CKelGuiSProPageDetail::OnEnUpdateT1)
-  ON_EN_UPDATE(IDC_SD_T6, &CKelGuiSProPageDetail::OnEnUpdateT6)
-  ON_EN_CHANGE(IDC_SD_N1, &CKelGuiSProPageDetail::OnEnChangeN1)
-  ON_EN_CHANGE(IDC_SD_N2, &CKelGuiSProPageDetail::OnEnChangeN2)
-  ON_EN_CHANGE(IDC_SD_G, &CKelGuiSProPageDetail::OnEnChangeG)
-  ON_EN_CHANGE(IDC_SD_T1, &CKelGuiSProPageDetail::OnEnChangeT1)
-  ON_EN_CHANGE(IDC_SD_T2, &CKelGuiSProPageDetail::OnEnChangeT2)
-  ON_EN_CHANGE(IDC_SD_T3, &CKelGuiSProPageDetail::OnEnChangeT3)
-  ON_EN_CHANGE(IDC_SD_T4, &CKelGuiSProPageDetail::OnEnChangeT4)
-  ON_EN_CHANGE(IDC_SD_T5, &CKelGuiSProPageDetail::OnEnChangeT5)
-  ON_EN_CHANGE(IDC_SD_T6, &CKelGuiSProPageDetail::OnEnChangeT6)
-  ON_EN_CHANGE(IDC_SD_L1, &CKelGuiSProPageDetail::OnEnChangeL1)
-  ON_EN_CHANGE(IDC_SD_L2, &CKelGuiSProPageDetail::OnEnChangeL2)
-  ON_EN_CHANGE(IDC_SD_L3, &CKelGuiSProPageDetail::OnEnChangeL3)
-  ON_EN_CHANGE(IDC_SD_L4, &CKelGuiSProPageDetail::OnEnChangeL4)
-  ON_EN_CHANGE(IDC_SD_L5, &CKelGuiSProPageDetail::OnEnChangeL5)
-  ON_EN_CHANGE(IDC_SD_L6, &CKelGuiSProPageDetail::OnEnChangeL6)
+ON_EN_UPDATE(IDC_SD_L1, &CKelGuiSProPageDetail::OnEnUpdateL1)
+ON_EN_UPDATE(IDC_SD_L2, &CKelGuiSProPageDetail::OnEnUpdateL2)
+ON_EN_UPDATE(IDC_SD_L3, &CKelGuiSProPageDetail::OnEnUpdateL3)
+ON_EN_UPDATE(IDC_SD_L5, &CKelGuiSProPageDetail::OnEnUpdateL5)
+ON_EN_UPDATE(IDC_SD_T1, &CKelGuiSProPageDetail::OnEnUpdateT1)
+ON_EN_UPDATE(IDC_SD_T6, &CKelGuiSProPageDetail::OnEnUpdateT6)
+ON_EN_CHANGE(IDC_SD_N1, &CKelGuiSProPageDetail::OnEnChangeN1)
+ON_EN_CHANGE(IDC_SD_N2, &CKelGuiSProPageDetail::OnEnChangeN2)
+ON_EN_CHANGE(IDC_SD_G, &CKelGuiSProPageDetail::OnEnChangeG)
+ON_EN_CHANGE(IDC_SD_T1, &CKelGuiSProPageDetail::OnEnChangeT1)
+ON_EN_CHANGE(IDC_SD_T2, &CKelGuiSProPageDetail::OnEnChangeT2)
+ON_EN_CHANGE(IDC_SD_T3, &CKelGuiSProPageDetail::OnEnChangeT3)
+ON_EN_CHANGE(IDC_SD_T4, &CKelGuiSProPageDetail::OnEnChangeT4)
+ON_EN_CHANGE(IDC_SD_T5, &CKelGuiSProPageDetail::OnEnChangeT5)
+ON_EN_CHANGE(IDC_SD_T6, &CKelGuiSProPageDetail::OnEnChangeT6)
+ON_EN_CHANGE(IDC_SD_L1, &CKelGuiSProPageDetail::OnEnChangeL1)
+ON_EN_CHANGE(IDC_SD_L2, &CKelGuiSProPageDetail::OnEnChangeL2)
+ON_EN_CHANGE(IDC_SD_L3, &CKelGuiSProPageDetail::OnEnChangeL3)
+ON_EN_CHANGE(IDC_SD_L4, &CKelGuiSProPageDetail::OnEnChangeL4)
+ON_EN_CHANGE(IDC_SD_L5, &CKelGuiSProPageDetail::OnEnChangeL5)
+ON_EN_CHANGE(IDC_SD_L6, &CKelGuiSProPageDetail::OnEnChangeL6)
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,6 +75,11 @@ CString CKelGuiSProPageDetail::LoadRemembered(LPCWSTR pszSection, LPCWSTR pszSte
 
 BOOL CKelGuiSProPageDetail::OnInitDialog() {
   CPropertyPage::OnInitDialog();
+
+  const wchar_t* pszPicture = L"GS";
+  if (m_strTypeLetter == L"H") pszPicture = L"HDE";
+  if (m_strTypeLetter == L"F") pszPicture = L"DD";
+  KelShowTypePicture(m_bmpType, m_stcPicture, pszPicture, 0);
 
   KelShowValue(m_editL1, m_strL1);
   KelShowValue(m_editL2, m_strL2);
@@ -138,10 +144,18 @@ void CKelGuiSProPageDetail::OnEnUpdateL1() {
   StoreRemembered(m_editL1, m_strL1, L"DEF_L1", true, true, strPath);
 }
 
-void CKelGuiSProPageDetail::OnEnUpdateL2() { StoreRemembered(m_editL2, m_strL2, L"DEF_L2", false, true, UserDatPath()); }
-void CKelGuiSProPageDetail::OnEnUpdateL3() { StoreRemembered(m_editL3, m_strL3, L"DEF_L3", true, false, UserDatPath()); }
-void CKelGuiSProPageDetail::OnEnUpdateL5() { StoreRemembered(m_editL5, m_strL5, L"DEF_L5", false, true, UserDatPath()); }
-void CKelGuiSProPageDetail::OnEnUpdateT1() { StoreRemembered(m_editT1, m_strT1, L"DEF_T1", false, true, UserDatPath()); }
+void CKelGuiSProPageDetail::OnEnUpdateL2() {
+  StoreRemembered(m_editL2, m_strL2, L"DEF_L2", false, true, UserDatPath());
+}
+void CKelGuiSProPageDetail::OnEnUpdateL3() {
+  StoreRemembered(m_editL3, m_strL3, L"DEF_L3", true, false, UserDatPath());
+}
+void CKelGuiSProPageDetail::OnEnUpdateL5() {
+  StoreRemembered(m_editL5, m_strL5, L"DEF_L5", false, true, UserDatPath());
+}
+void CKelGuiSProPageDetail::OnEnUpdateT1() {
+  StoreRemembered(m_editT1, m_strT1, L"DEF_T1", false, true, UserDatPath());
+}
 void CKelGuiSProPageDetail::OnEnUpdateT6() { StoreRemembered(m_editT6, m_strT6, L"DEF_T6", true, true, UserDatPath()); }
 
 void CKelGuiSProPageDetail::OnEnChangeN1() { KelWarnIfNegative(m_editN1); }

@@ -3,6 +3,8 @@
 // copy of the template folder's DUZUZADER.DEF.
 #pragma once
 
+#include "CKelGuiSBitmap.h"
+#include "CKelGuiSBitmapStaic.h"
 #include "afxwin.h"
 
 class CKelGuiSProPageDetail : public CPropertyPage {
@@ -12,6 +14,7 @@ class CKelGuiSProPageDetail : public CPropertyPage {
   CKelGuiSProPageDetail();
   ~CKelGuiSProPageDetail() override;
 
+  CKelGuiSBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strN1;
@@ -30,6 +33,7 @@ class CKelGuiSProPageDetail : public CPropertyPage {
   CString m_strL5;
   CString m_strL6;
   CString m_strEntFilePath;
+  CKelGuiSBitmapStaic m_stcPicture;
   CEdit m_editL6;
   CEdit m_editL5;
   CEdit m_editL4;
@@ -84,6 +88,5 @@ class CKelGuiSProPageDetail : public CPropertyPage {
   CString LoadRemembered(LPCWSTR pszSection, LPCWSTR pszStem, const CString& strPath) const;
   // Takes the edit's text (unless the value is "-1") and stores it for the
   // current finish when the page's letter keeps this dimension.
-  void StoreRemembered(CEdit& edit, CString& strValue, LPCWSTR pszStem, bool bForF, bool bForH,
-                       const CString& strPath);
+  void StoreRemembered(CEdit& edit, CString& strValue, LPCWSTR pszStem, bool bForF, bool bForH, const CString& strPath);
 };

@@ -20,6 +20,7 @@ int CKelGuiSProPageGeneral1::IsCoupledWindowType() {
 
 void CKelGuiSProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_SG1_PICTURE, m_stcPicture);
   DDX_Control(pDX, IDC_SG1_LWIN, m_cmbLWin);
   DDX_Control(pDX, IDC_SG1_MIRROR, m_chkMirror);
   DDX_Control(pDX, IDC_SG1_SCREEN, m_chkScreen);
@@ -35,22 +36,24 @@ void CKelGuiSProPageGeneral1::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CKelGuiSProPageGeneral1, CPropertyPage)
-  ON_CBN_EDITCHANGE(IDC_SG1_FINISH, &CKelGuiSProPageGeneral1::OnCbnEditchangeFinish)
-  ON_CBN_SELCHANGE(IDC_SG1_FINISH, &CKelGuiSProPageGeneral1::OnCbnSelchangeFinish)
-  ON_BN_CLICKED(IDC_SG1_SCREEN, &CKelGuiSProPageGeneral1::OnBnClickedScreen)
-  ON_EN_CHANGE(IDC_SG1_H, &CKelGuiSProPageGeneral1::OnEnChangeH)
-  ON_EN_CHANGE(IDC_SG1_H1, &CKelGuiSProPageGeneral1::OnEnChangeH1)
-  ON_EN_CHANGE(IDC_SG1_D, &CKelGuiSProPageGeneral1::OnEnChangeD)
-  ON_EN_CHANGE(IDC_SG1_D1, &CKelGuiSProPageGeneral1::OnEnChangeD1)
-  ON_EN_CHANGE(IDC_SG1_D2, &CKelGuiSProPageGeneral1::OnEnChangeD2)
-  ON_EN_CHANGE(IDC_SG1_W1, &CKelGuiSProPageGeneral1::OnEnChangeW1)
-  ON_EN_CHANGE(IDC_SG1_W2, &CKelGuiSProPageGeneral1::OnEnChangeW2)
-  ON_EN_CHANGE(IDC_SG1_L, &CKelGuiSProPageGeneral1::OnEnChangeL)
+ON_CBN_EDITCHANGE(IDC_SG1_FINISH, &CKelGuiSProPageGeneral1::OnCbnEditchangeFinish)
+ON_CBN_SELCHANGE(IDC_SG1_FINISH, &CKelGuiSProPageGeneral1::OnCbnSelchangeFinish)
+ON_BN_CLICKED(IDC_SG1_SCREEN, &CKelGuiSProPageGeneral1::OnBnClickedScreen)
+ON_EN_CHANGE(IDC_SG1_H, &CKelGuiSProPageGeneral1::OnEnChangeH)
+ON_EN_CHANGE(IDC_SG1_H1, &CKelGuiSProPageGeneral1::OnEnChangeH1)
+ON_EN_CHANGE(IDC_SG1_D, &CKelGuiSProPageGeneral1::OnEnChangeD)
+ON_EN_CHANGE(IDC_SG1_D1, &CKelGuiSProPageGeneral1::OnEnChangeD1)
+ON_EN_CHANGE(IDC_SG1_D2, &CKelGuiSProPageGeneral1::OnEnChangeD2)
+ON_EN_CHANGE(IDC_SG1_W1, &CKelGuiSProPageGeneral1::OnEnChangeW1)
+ON_EN_CHANGE(IDC_SG1_W2, &CKelGuiSProPageGeneral1::OnEnChangeW2)
+ON_EN_CHANGE(IDC_SG1_L, &CKelGuiSProPageGeneral1::OnEnChangeL)
 END_MESSAGE_MAP()
 
 // Each early return leaves the rest of the page as the template made it.
 BOOL CKelGuiSProPageGeneral1::OnInitDialog() {
   CPropertyPage::OnInitDialog();
+
+  KelShowTypePicture(m_bmpType, m_stcPicture, m_strTypeLetter, m_nTypeNumber);
 
   if (!KelInitFinish(m_cmbFinish, m_strFinish, g_nCurSFinish)) return FALSE;
   if (!KelInitLWin(m_cmbLWin, m_strLWin, IsCoupledWindowType() != 0)) return FALSE;
@@ -74,9 +77,7 @@ void CKelGuiSProPageGeneral1::OnCbnEditchangeFinish() {}
 
 void CKelGuiSProPageGeneral1::OnCbnSelchangeFinish() { g_nCurSFinish = m_cmbFinish.GetCurSel(); }
 
-void CKelGuiSProPageGeneral1::OnBnClickedScreen() {
-  KelClickScreen(m_chkScreen, m_editH, m_strH);
-}
+void CKelGuiSProPageGeneral1::OnBnClickedScreen() { KelClickScreen(m_chkScreen, m_editH, m_strH); }
 
 void CKelGuiSProPageGeneral1::OnEnChangeH() { KelWarnIfNegative(m_editH); }
 void CKelGuiSProPageGeneral1::OnEnChangeH1() { KelWarnIfNegative(m_editH1); }

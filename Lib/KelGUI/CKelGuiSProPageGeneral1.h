@@ -1,6 +1,8 @@
 // General page "一般" of the sheet of types F, G and H.
 #pragma once
 
+#include "CKelGuiSBitmap.h"
+#include "CKelGuiSBitmapStaic.h"
 #include "afxwin.h"
 
 class CKelGuiSProPageGeneral1 : public CPropertyPage {
@@ -10,6 +12,7 @@ class CKelGuiSProPageGeneral1 : public CPropertyPage {
   CKelGuiSProPageGeneral1();
   ~CKelGuiSProPageGeneral1() override;
 
+  CKelGuiSBitmap m_bmpType;
   CString m_strTypeLetter;
   int m_nTypeNumber = 0;
   CString m_strFinish;
@@ -25,6 +28,7 @@ class CKelGuiSProPageGeneral1 : public CPropertyPage {
   CString m_strW2;
   CString m_strL;
   CString m_strEntFilePath;
+  CKelGuiSBitmapStaic m_stcPicture;
   CComboBox m_cmbLWin;
   CButton m_chkMirror;
   CButton m_chkScreen;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "CKelGuiEGeneralPage.h"
+#include "CKelGuiSBitmap.h"
+#include "CKelGuiSBitmapStaic.h"
 
 class CKelGuiSProPageGeneral2 : public CKelGuiEGeneralPage {
   DECLARE_DYNCREATE(CKelGuiSProPageGeneral2)
@@ -12,6 +14,8 @@ class CKelGuiSProPageGeneral2 : public CKelGuiEGeneralPage {
   CKelGuiSProPageGeneral2();
   ~CKelGuiSProPageGeneral2() override;
 
+  CKelGuiSBitmap m_bmpType;
+  CKelGuiSBitmapStaic m_stcPicture;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -10,7 +10,7 @@ CKelGuiSheetBase::CKelGuiSheetBase(LPCWSTR pszCaption, CWnd* pParentWnd)
 CKelGuiSheetBase::~CKelGuiSheetBase() = default;
 
 BEGIN_MESSAGE_MAP(CKelGuiSheetBase, CPropertySheet)
-  ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 int CKelGuiSheetBase::OnCreate(LPCREATESTRUCT lpCreateStruct) {

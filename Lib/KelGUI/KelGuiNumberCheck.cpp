@@ -7,6 +7,4 @@ bool KelIsNumberText(const CString& strValue) {
   return strValue.SpanIncluding(KELGUI_NUMBER_CHARS).GetLength() == strValue.GetLength();
 }
 
-int IsNonNegativeNumber(const CString& strValue) {
-  return KelIsNumberText(strValue) && _wtol(strValue) >= 0 ? 1 : 0;
-}
+int IsNonNegativeNumber(const CString& strValue) { return KelIsNumberText(strValue) && _wtol(strValue) >= 0 ? 1 : 0; }

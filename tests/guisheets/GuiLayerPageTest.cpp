@@ -7,23 +7,12 @@
 namespace {
 
 TEST_F(GuiSheetTest, LayerPageMovesLayersBetweenTheLists) {
-  KelTestUiDriver ui({L"tab レイヤー設定",
-                      L"expect items #1009 0 WALL WALL2 建具 枠1 枠2",
-                      L"expect selected #1009 建具",
-                      L"expect selected #1011 枠1",
-                      L"expect selected #1010 枠2",
-                      L"expect items #1013 0 WALL2 建具 枠1 枠2",
-                      L"expect items #1014 WALL",
-                      L"select #1013 WALL2 建具",
-                      L"click 追加 >>",
-                      L"expect items #1013 0 枠1 枠2",
-                      L"expect items #1014 WALL WALL2 建具",
-                      L"select #1014 WALL",
-                      L"click << 削除",
-                      L"expect items #1013 0 WALL 枠1 枠2",
-                      L"expect items #1014 WALL2 建具",
-                      L"pick #1009 枠1",
-                      L"ok"});
+  KelTestUiDriver ui(
+      {L"tab レイヤー設定", L"expect items #1009 0 WALL WALL2 建具 枠1 枠2", L"expect selected #1009 建具",
+       L"expect selected #1011 枠1", L"expect selected #1010 枠2", L"expect items #1013 0 WALL2 建具 枠1 枠2",
+       L"expect items #1014 WALL", L"select #1013 WALL2 建具", L"click 追加 >>", L"expect items #1013 0 枠1 枠2",
+       L"expect items #1014 WALL WALL2 建具", L"select #1014 WALL", L"click << 削除",
+       L"expect items #1013 0 WALL 枠1 枠2", L"expect items #1014 WALL2 建具", L"pick #1009 枠1", L"ok"});
   ASSERT_EQ(Main().kelGuiMain(L"A11"), GUIRET_OK);
   ExpectNoErrors(ui);
   EXPECT_EQ(Main().m_strFitting, L"枠1");

@@ -2,6 +2,8 @@
 // result codes, the N rule, edit mode and what an accepted call leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GuiSheetFixture.h"
 #include "KelGuiTypeTitle.h"
 
@@ -22,10 +24,18 @@ TEST_F(GuiSheetTest, TitleTableHoldsEveryTypeOnceAndIsSearchedByLetterAndNumber)
     LPCWSTR type;
     LPCWSTR title;
   } cases[] = {
-      {L"A11", L"内片引窓 (A11)"}, {L"A011", L"内片引窓 (A11)"}, {L"C24", L"両付両袖フレーム (C24)"},
-      {L"E27", L"木枠開口 (E27)"}, {L"F14", L"オーニング窓 (F14)"}, {L"H13", L"木枠開口 (H13)"},
-      {L"A10", L""},               {L"E15", L""},                  {L"B1", L""},
-      {L"", L""},                  {L"@A11", L""},                 {L"a11", L""},
+      {L"A11", L"内片引窓 (A11)"},
+      {L"A011", L"内片引窓 (A11)"},
+      {L"C24", L"両付両袖フレーム (C24)"},
+      {L"E27", L"木枠開口 (E27)"},
+      {L"F14", L"オーニング窓 (F14)"},
+      {L"H13", L"木枠開口 (H13)"},
+      {L"A10", L""},
+      {L"E15", L""},
+      {L"B1", L""},
+      {L"", L""},
+      {L"@A11", L""},
+      {L"a11", L""},
   };
   for (const auto& c : cases) EXPECT_EQ(Main().kelGetTitle(c.type), CString(c.title)) << CString(c.type).ToUtf8();
 }
@@ -36,9 +46,9 @@ TEST_F(GuiSheetTest, ValueChecksAcceptOnlyNumberCharacters) {
     int general;
     int detail;
   } cases[] = {
-      {L"12", 1, 1},   {L"-9", 1, 1},    {L"-1", 1, 1},  {L"0", 0, 1},          {L"", 0, 1},
-      {L"12.5", 0, 0}, {L"１２", 0, 0},  {L"12 ", 0, 0}, {L" 12", 0, 0},        {L"--5", 0, 1},
-      {L"5-3", 1, 1},  {L"abc", 0, 0},   {L"-", 0, 1},   {L"4294967296", 1, 1},
+      {L"12", 1, 1},   {L"-9", 1, 1},   {L"-1", 1, 1},  {L"0", 0, 1},          {L"", 0, 1},
+      {L"12.5", 0, 0}, {L"１２", 0, 0}, {L"12 ", 0, 0}, {L" 12", 0, 0},        {L"--5", 0, 1},
+      {L"5-3", 1, 1},  {L"abc", 0, 0},  {L"-", 0, 1},   {L"4294967296", 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Main().kelGnrlNumChkInclude(c.value), c.general) << CString(c.value).ToUtf8();
@@ -53,12 +63,12 @@ TEST_F(GuiSheetTest, TypeStringsChooseTheOperationsTypesOnly) {
     int result;
     int number;
   } cases[] = {
-      {false, L"A11", GUIRET_OK, 11},     {false, L"a11", GUIRET_OK, 11},      {false, L"A011", GUIRET_OK, 11},
-      {false, L"c7", GUIRET_OK, 7},       {false, L"B5", GUIRET_NO_TYPE, 0},   {false, L"F14", GUIRET_NO_TYPE, 0},
-      {false, L"A10", GUIRET_NO_TYPE, 0}, {false, L"", GUIRET_NO_TYPE, 0},     {false, L"@", GUIRET_NO_TYPE, 0},
+      {false, L"A11", GUIRET_OK, 11},      {false, L"a11", GUIRET_OK, 11},     {false, L"A011", GUIRET_OK, 11},
+      {false, L"c7", GUIRET_OK, 7},        {false, L"B5", GUIRET_NO_TYPE, 0},  {false, L"F14", GUIRET_NO_TYPE, 0},
+      {false, L"A10", GUIRET_NO_TYPE, 0},  {false, L"", GUIRET_NO_TYPE, 0},    {false, L"@", GUIRET_NO_TYPE, 0},
       {false, L"@F14", GUIRET_NO_TYPE, 0}, {true, L"F14", GUIRET_OK, 14},      {true, L"f14", GUIRET_OK, 14},
-      {true, L"g3", GUIRET_OK, 3},        {true, L"A11", GUIRET_NO_TYPE, 0},   {true, L"", GUIRET_NO_TYPE, 0},
-      {true, L"@", GUIRET_NO_TYPE, 0},    {true, L"@A11", GUIRET_NO_TYPE, 0},
+      {true, L"g3", GUIRET_OK, 3},         {true, L"A11", GUIRET_NO_TYPE, 0},  {true, L"", GUIRET_NO_TYPE, 0},
+      {true, L"@", GUIRET_NO_TYPE, 0},     {true, L"@A11", GUIRET_NO_TYPE, 0},
   };
   for (const auto& c : cases) {
     Main().m_nNumber = 0;
@@ -219,6 +229,19 @@ TEST_F(GuiSheetTest, EditModeReadsTheEditSectionsAndWritesNoDataFile) {
 
   std::filesystem::remove(ModPath());
   EXPECT_EQ(Main().kelGuiMain1(L"@A11", false), GUIRET_NO_TYPE);
+}
+
+// The installed data opens the types a user meets first, values passing
+// their checks as they stand.
+TEST_F(GuiSheetTest, InstalledDataOpensTheCommonTypes) {
+  std::filesystem::copy_file(KEL_EXAMPLES_DIR "/data/DUZUZADER.DAT", DatPath(),
+                             std::filesystem::copy_options::overwrite_existing);
+  for (LPCWSTR pszType : {L"A11", L"C7", L"E4", L"E27", L"F14", L"G3", L"H2", L"H11"}) {
+    const bool bFgh = pszType[0] >= L'F';
+    const int nResult = bFgh ? Main().kelGuiSMain1(pszType, false) : Main().kelGuiMain1(pszType, false);
+    EXPECT_EQ(nResult, GUIRET_OK) << CString(pszType).ToUtf8();
+    EXPECT_EQ(Main().m_nNumber, _wtol(pszType + 1)) << CString(pszType).ToUtf8();
+  }
 }
 
 TEST_F(GuiSheetTest, FactoryMakesAnObjectTheCallerDeletesThroughItsBase) {

@@ -30,6 +30,7 @@ KelTestUiDriver::Step ExpectVisible(int nId, bool bVisible) {
 TEST_F(GuiSheetTest, A11SheetShowsItsValuesByTheMarkers) {
   KelTestUiDriver ui;
   ui.Add(ExpectTabs({L"一般", L"詳細", L"レイヤー設定"}));
+  ui.Add(ExpectRendered(L"#1026 picture A11\n"));
   for (LPCWSTR line : {
            L"expect title 詳細建具 内片引窓 (A11)",
            L"expect tab 一般",
@@ -60,6 +61,7 @@ TEST_F(GuiSheetTest, A11SheetShowsItsValuesByTheMarkers) {
        })
     ui.Add(line);
   ui.Add(ExpectVisible(1025, false));
+  ui.Add(ExpectRendered(L"#1027 picture D\n"));
   ui.Add(L"tab 一般");
   ui.Add(L"set Ｗ 1700");
   ui.Add(L"cancel");
@@ -218,6 +220,7 @@ TEST_F(GuiSheetTest, C7CheckedScreenKeepsTheEditsText) {
 TEST_F(GuiSheetTest, E4DetailLocksItsFixedValues) {
   KelTestUiDriver ui;
   ui.Add(ExpectTabs({L"一般", L"詳細", L"レイヤー設定"}));
+  ui.Add(ExpectRendered(L"#1026 picture E4\n"));
   for (LPCWSTR line : {
            L"expect title 詳細建具 親子扉２ (E4)",
            L"expect disabled 左右反転",
@@ -240,9 +243,10 @@ TEST_F(GuiSheetTest, E4DetailLocksItsFixedValues) {
            L"expect text Ｎ 40",
            L"expect disabled Ｄ",
            L"expect disabled ｔ１",
-           L"ok",
        })
     ui.Add(line);
+  ui.Add(ExpectRendered(L"#1027 picture DE\n"));
+  ui.Add(L"ok");
   ASSERT_EQ(Main().kelGuiMain(L"E4"), GUIRET_OK);
   ExpectNoErrors(ui);
   EXPECT_EQ(Main().m_nType, FTYPE_E);

@@ -34,8 +34,11 @@ TEST_F(GuiSheetTest, F14FirstUseSeedsTheUsersFileAndRemembersL1L3AndT6) {
                       L"expect text ｔ１ 3",
                       L"expect hidden ｔ５",
                       L"expect text ｔ６ 8",
-                      L"set L1 25",
-                      L"ok"});
+                      L"set L1 25"});
+  ui.Add(ExpectRendered(L"#2036 picture DD\n"));
+  ui.Add(L"tab 一般");
+  ui.Add(ExpectRendered(L"#2039 picture F14\n"));
+  ui.Add(L"ok");
   ASSERT_FALSE(std::filesystem::exists(UserDatPath()));
   ASSERT_EQ(Main().kelGuiSMain(L"F14"), GUIRET_OK);
   ExpectNoErrors(ui);
@@ -65,7 +68,9 @@ TEST_F(GuiSheetTest, G3RemembersNothingButSeedsTheUsersFile) {
   KelTestUiDriver ui({L"expect title 詳細建具 FIX窓 (G3)", L"expect selected 躯体図 仕上有", L"expect items 連窓 1",
                       L"expect disabled 連窓", L"expect checked 上下反転", L"expect checked 画面指示",
                       L"expect disabled Ｈ", L"expect text Ｈ 900", L"tab 詳細", L"expect text L1 15",
-                      L"expect text Ｇ 25", L"set L1 16", L"ok"});
+                      L"expect text Ｇ 25", L"set L1 16"});
+  ui.Add(ExpectRendered(L"#2036 picture GS\n"));
+  ui.Add(L"ok");
   ASSERT_EQ(Main().kelGuiSMain(L"G3"), GUIRET_OK);
   ExpectNoErrors(ui);
   EXPECT_EQ(Main().m_nType, FTYPE_G);
@@ -79,25 +84,13 @@ TEST_F(GuiSheetTest, G3RemembersNothingButSeedsTheUsersFile) {
 // H2: a remembered "-9" hides an edit the type locks; the other finish's
 // values come in on the next activation; typing is stored even on Cancel.
 TEST_F(GuiSheetTest, H2RememberedValuesFollowTheFinish) {
-  KelTestUiDriver ui({L"expect title 詳細建具 外部扉２ (H2)",
-                      L"expect text Ｗ1 850",
-                      L"tab 詳細",
-                      L"expect text L1 30",
-                      L"expect hidden L2",
-                      L"expect text L5 12",
-                      L"expect text ｔ１ 5",
-                      L"expect text ｔ６ 6",
-                      L"expect text Ｎ１ 2",
-                      L"tab 一般",
-                      L"pick 躯体図 仕上有",
-                      L"tab 詳細",
-                      L"expect text L1 42",
-                      L"expect hidden L2",
-                      L"expect text L5 56",
-                      L"expect text ｔ１ 72",
-                      L"expect text ｔ６ 82",
-                      L"set L1 35",
-                      L"cancel"});
+  KelTestUiDriver ui({L"expect title 詳細建具 外部扉２ (H2)", L"expect text Ｗ1 850", L"tab 詳細", L"expect text L1 30",
+                      L"expect hidden L2", L"expect text L5 12", L"expect text ｔ１ 5", L"expect text ｔ６ 6",
+                      L"expect text Ｎ１ 2", L"tab 一般", L"pick 躯体図 仕上有", L"tab 詳細", L"expect text L1 42",
+                      L"expect hidden L2", L"expect text L5 56", L"expect text ｔ１ 72", L"expect text ｔ６ 82",
+                      L"set L1 35"});
+  ui.Add(ExpectRendered(L"#2036 picture HDE\n"));
+  ui.Add(L"cancel");
   const std::string before = Bytes(DatPath());
   EXPECT_EQ(Main().kelGuiSMain(L"H2"), GUIRET_CANCEL);
   ExpectNoErrors(ui);
@@ -119,7 +112,9 @@ TEST_F(GuiSheetTest, H2RememberedValuesFollowTheFinish) {
 
 TEST_F(GuiSheetTest, H11OpensAndAcceptsWithoutItsDetailPage) {
   KelTestUiDriver ui({L"expect title 詳細建具 開口１ (H11)", L"expect tab 一般", L"expect text Ｗ1 850",
-                      L"expect hidden Ｌ", L"set Ｈ 2200", L"ok"});
+                      L"expect hidden Ｌ", L"set Ｈ 2200"});
+  ui.Add(ExpectRendered(L"#2039 picture H11\n"));
+  ui.Add(L"ok");
   ASSERT_EQ(Main().kelGuiSMain(L"H11"), GUIRET_OK);
   ExpectNoErrors(ui);
   EXPECT_EQ(Main().m_nNumber, 11);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CKelGuiMain.h"
+#include "KelDialogText.h"
 #include "KelTempDir.h"
 #include "KelTestUiDriver.h"
 #include "afxwin.h"
@@ -25,6 +26,15 @@ class TestGuiMain : public CKelGuiMain {
 // Every action of the driver was done and every check held.
 inline void ExpectNoErrors(const KelTestUiDriver& ui) {
   for (const CString& e : ui.ErrorLines()) ADD_FAILURE() << e.ToUtf8();
+}
+
+// A step that checks the text rendering of the open page holds a line part,
+// such as the picture a control shows ("#1026 picture A11").
+inline KelTestUiDriver::Step ExpectRendered(const CString& strPart) {
+  return [strPart](CWnd& dialog) {
+    const CString strPage = KelRenderDialog(dialog);
+    EXPECT_GE(strPage.Find(strPart), 0) << strPart.ToUtf8() << " not in\n" << strPage.ToUtf8();
+  };
 }
 
 class GuiSheetTest : public ::testing::Test {

@@ -55,6 +55,10 @@ TEST(ExpressionTest, LongTextsAreWholeUpToTheGuard) {
   nested += L"7";
   nested += std::wstring(1000, L')');
   EXPECT_EQ(EvaluateExpression(CString(nested)), 7.0);
+  // Just under the guard: the deepest tree a parameter can reach.
+  std::wstring longest = L"1";
+  while (longest.size() + 2 <= static_cast<size_t>(KEL_EXPRESSION_GUARD)) longest += L"+1";
+  EXPECT_EQ(EvaluateExpression(CString(longest)), static_cast<double>((longest.size() + 1) / 2));
   // Beyond the guard the text is refused, not truncated.
   std::wstring tooLong = L"1";
   while (tooLong.size() <= static_cast<size_t>(KEL_EXPRESSION_GUARD)) tooLong += L"+1";

@@ -37,13 +37,40 @@ void PrintMembers(const CKelGuiMainBase& m) {
     const char* name;
     const CString& value;
   } values[] = {
-      {"W", m.m_strW},       {"W1", m.m_strW1},     {"W2", m.m_strW2},     {"H", m.m_strH},       {"H1", m.m_strH1},
-      {"H2", m.m_strH2},     {"L", m.m_strL},       {"L1", m.m_strL1},     {"L2", m.m_strL2},     {"L3", m.m_strL3},
-      {"L4", m.m_strL4},     {"L5", m.m_strL5},     {"L6", m.m_strL6},     {"D", m.m_strD},       {"D1", m.m_strD1},
-      {"D2", m.m_strD2},     {"N", m.m_strN},       {"N1", m.m_strN1},     {"N2", m.m_strN2},     {"G", m.m_strG},
-      {"C", m.m_strC},       {"T1", m.m_strT1},     {"T2", m.m_strT2},     {"T3", m.m_strT3},     {"T4", m.m_strT4},
-      {"T5", m.m_strT5},     {"T6", m.m_strT6},     {"27N", m.m_str27N},   {"27G", m.m_str27G},   {"27T1", m.m_str27T1},
-      {"27T2", m.m_str27T2}, {"FITTING", m.m_strFitting}, {"FRAME1", m.m_strFrame1}, {"FRAME2", m.m_strFrame2},
+      {"W", m.m_strW},
+      {"W1", m.m_strW1},
+      {"W2", m.m_strW2},
+      {"H", m.m_strH},
+      {"H1", m.m_strH1},
+      {"H2", m.m_strH2},
+      {"L", m.m_strL},
+      {"L1", m.m_strL1},
+      {"L2", m.m_strL2},
+      {"L3", m.m_strL3},
+      {"L4", m.m_strL4},
+      {"L5", m.m_strL5},
+      {"L6", m.m_strL6},
+      {"D", m.m_strD},
+      {"D1", m.m_strD1},
+      {"D2", m.m_strD2},
+      {"N", m.m_strN},
+      {"N1", m.m_strN1},
+      {"N2", m.m_strN2},
+      {"G", m.m_strG},
+      {"C", m.m_strC},
+      {"T1", m.m_strT1},
+      {"T2", m.m_strT2},
+      {"T3", m.m_strT3},
+      {"T4", m.m_strT4},
+      {"T5", m.m_strT5},
+      {"T6", m.m_strT6},
+      {"27N", m.m_str27N},
+      {"27G", m.m_str27G},
+      {"27T1", m.m_str27T1},
+      {"27T2", m.m_str27T2},
+      {"FITTING", m.m_strFitting},
+      {"FRAME1", m.m_strFrame1},
+      {"FRAME2", m.m_strFrame2},
       {"LIST_DST", m.m_strListDst},
   };
   for (const auto& v : values)
@@ -104,7 +131,8 @@ int main(int argc, char** argv) {
   strLibrary = strLibrary.Left(strLibrary.ReverseFind(L'/') + 1) + L"KelGUI.dll";
   HMODULE hModule = LoadLibraryExW(strLibrary, nullptr, 0);
   CreateFn pfnCreate =
-      hModule ? reinterpret_cast<CreateFn>(reinterpret_cast<void*>(GetProcAddress(hModule, "CreateCKelGuiMain"))) : nullptr;
+      hModule ? reinterpret_cast<CreateFn>(reinterpret_cast<void*>(GetProcAddress(hModule, "CreateCKelGuiMain")))
+              : nullptr;
   CKelGuiMain* pMain = pfnCreate ? pfnCreate() : nullptr;
   if (!pMain) {
     std::fprintf(stderr, "kelgui_sheet: cannot load %s\n", strLibrary.ToUtf8().c_str());

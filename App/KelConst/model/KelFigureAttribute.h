@@ -16,6 +16,8 @@ class KelFigureAttribute : public CObject {
   KelFigureAttribute& operator=(const KelFigureAttribute& o);
 
   CString GetLayer() const { return m_strLayer; }
+  // The layer key without a copy, for comparisons in loops.
+  const CString& GetLayerRef() const { return m_strLayer; }
   CString GetLineType() const { return m_strLineType; }
   int GetIntValue() const { return m_nIntValue; }
   double GetRealValue() const { return m_dRealValue; }

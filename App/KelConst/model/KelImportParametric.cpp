@@ -14,6 +14,7 @@ namespace {
 // in the link list, have at most one parent and form no cycle.
 bool IsSoundGraph(KelManager* m, const std::vector<CObject*>& loaded) {
   std::unordered_map<const CObject*, int> listed;
+  listed.reserve(loaded.size());
   auto checkList = [&listed](CObArray& list, const CRuntimeClass* cls) {
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
       CObject* p = list.GetAt(i);

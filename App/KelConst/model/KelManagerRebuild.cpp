@@ -12,7 +12,21 @@ struct Entry {
   KelFigure* figure;
   KelFigureLine* line;  // null for an arc
   bool straight;        // a horizontal or vertical line
+  KelLineOrientation orientation;
+  double across;  // the current end's x for a vertical line, y for a horizontal one
 };
+
+void Classify(Entry& e) {
+  e.orientation = e.line->GetOrientation();
+  e.straight = e.orientation != LO_OBLIQUE;
+  const KelCoordinate& end = e.line->GetEndPoint();
+  e.across = e.orientation == LO_VERTICAL ? end.GetX() : end.GetY();
+}
+
+// KelFigureLine::IsCollinear on straight lines, with the orientations known.
+bool Collinear(const Entry& a, const Entry& b) {
+  return a.orientation == b.orientation && std::fabs(a.across - b.across) <= KEL_POINT_TOL;
+}
 
 bool OnSegment(KelPointRelation r) { return r == PR_AT_START || r == PR_BETWEEN || r == PR_AT_END; }
 
@@ -31,12 +45,12 @@ int KelManager::RebuildLines() {
   for (INT_PTR i = 0; i < m_figures.GetSize(); ++i) {
     KelFigure* f = m_figures.GetAt(i);
     if (!f) continue;
-    Entry e{nullptr, nullptr, false};
+    Entry e{nullptr, nullptr, false, LO_OBLIQUE, 0.0};
     KelFigureLine* line = KelAsLine(f);
     if (f->GetType() == FIGTYPE_LINE && line) {
       e.line = new (std::nothrow) KelFigureLine(*line);
       e.figure = e.line;
-      if (e.line) e.straight = e.line->GetOrientation() != LO_OBLIQUE;
+      if (e.line) Classify(e);
     } else if (f->GetType() == FIGTYPE_ARC && f->IsKindOf(RUNTIME_CLASS(KelFigureArc))) {
       e.figure = new (std::nothrow) KelFigureArc(*static_cast<KelFigureArc*>(f));
     } else {
@@ -64,7 +78,7 @@ int KelManager::RebuildLines() {
     double xa = x0, ya = y0, xb = x0, yb = y0;
     for (size_t j = 0; j < ordered.size(); ++j) {
       const Entry& g = ordered[j];
-      if (!g.straight || !f.line->IsCollinear(g.line)) continue;
+      if (!g.straight || !Collinear(f, g)) continue;
       const KelCoordinate &gs = g.line->GetStartPoint(), &ge = g.line->GetEndPoint();
       double xg = std::fabs(ge.GetX() - gs.GetX()) <= tol ? gs.GetX() : ge.GetX();
       double yg = std::fabs(ge.GetY() - gs.GetY()) <= tol ? gs.GetY() : ge.GetY();
@@ -110,7 +124,9 @@ int KelManager::RebuildLines() {
                  n->GetStartPoint().GetY(), n->GetEndPoint().GetX(), n->GetEndPoint().GetY(),
                  n->GetAttribute()->GetLayer());
     std::vector<size_t> merged{head};
-    const CString key = n->GetAttribute()->GetLayer();
+    const CString& key = n->GetAttribute()->GetLayerRef();
+    Entry grown{n, n, true, LO_OBLIQUE, 0.0};
+    Classify(grown);
     for (size_t j = head + 1; j < ordered.size(); ++j) {
       if (gone[j]) continue;
       const Entry& g = ordered[j];
@@ -122,13 +138,13 @@ int KelManager::RebuildLines() {
         TraceMessage(L"線分の再構成：    斜めなので対象外\n");
         continue;
       }
-      if (g.line->GetAttribute()->GetLayer() != key) {
-        TraceMessage(L"線分の再構成：    レイヤが異なるので対象外(%s)\n", g.line->GetAttribute()->GetLayer());
+      // The tests are independent; the cheapest runs first.
+      if (!Collinear(grown, g)) {
+        TraceMessage(L"線分の再構成：    線分は同一直線上ではない\n");
         continue;
       }
-      // Collinearity is the cheap test, so it goes first; both must hold.
-      if (!n->IsCollinear(g.line)) {
-        TraceMessage(L"線分の再構成：    線分は同一直線上ではない\n");
+      if (g.line->GetAttribute()->GetLayerRef() != key) {
+        TraceMessage(L"線分の再構成：    レイヤが異なるので対象外(%s)\n", g.line->GetAttribute()->GetLayer());
         continue;
       }
       const KelCoordinate &gs = g.line->GetStartPoint(), &ge = g.line->GetEndPoint();
@@ -143,6 +159,7 @@ int KelManager::RebuildLines() {
         continue;
       }
       MergeCollinearLines(n, g.line);
+      Classify(grown);
       TraceMessage(L"線分の再構成：  pNewLine2(%.4f,%.4f)(%.4f,%.4f)\n", n->GetStartPoint().GetX(),
                    n->GetStartPoint().GetY(), n->GetEndPoint().GetX(), n->GetEndPoint().GetY());
       merged.push_back(j);

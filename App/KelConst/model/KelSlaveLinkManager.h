@@ -33,6 +33,7 @@ class KelSlaveLinkManager : public KelSlaveLinkManagerBase {
   KelSlaveLinkManager* GetChild(INT_PTR i) const;
   KelSlaveLinkPtrArray& GetChildren() { return m_children; }
   void SetChildren(const KelSlaveLinkPtrArray& list) { m_children.Copy(list); }
+  int GetIntValue() const { return m_nValue; }
   const KelCoordinate& GetEndBefore() const { return m_endBefore; }
   const KelCoordinate& GetEndAfter() const { return m_endAfter; }
   void SetEndBefore(KelCoordinate p) { m_endBefore = p; }

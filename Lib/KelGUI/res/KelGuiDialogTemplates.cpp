@@ -3,6 +3,8 @@
 #include "KelGuiResource.h"
 #include "afxwin.h"
 
+// Laid out as a resource script, one control a line.
+// clang-format off
 namespace {
 const wchar_t kFont[] = L"ＭＳ Ｐゴシック";
 const DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL;
@@ -177,6 +179,7 @@ KelDialogTemplate SDetail() {
   }};
 }
 }  // namespace
+// clang-format on
 
 void KelGuiRegisterDialogTemplates() {
   static const bool bRegistered = [] {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "CKelGuiSBitmap.h"
 #include "KelGUIBitmap.h"
@@ -299,12 +300,27 @@ HBITMAP KelGuiDrawPicture(const CString& strKey) {
   return c.Make(strKey);
 }
 
+namespace {
+// The pictures are drawn by this library's code, and the library is unloaded
+// after every command run: its resources leave the platform with it, so the
+// platform never keeps code of an unloaded library.
+struct PictureRegistration {
+  std::vector<UINT> ids;
+  ~PictureRegistration() {
+    for (UINT id : ids) KelUnregisterBitmapResource(id);
+  }
+};
+}  // namespace
+
 void KelGuiRegisterPictures() {
   static bool done = false;
   if (done) return;
   done = true;
   KelGUIBitmap ace;
   CKelGuiSBitmap fgh;
+  std::vector<UINT> ids;
+  for (const BitmapEntry& e : ace.m_entries) ids.push_back(e.nResId);
+  for (const BitmapEntry& e : fgh.m_entries) ids.push_back(e.nResId);
   for (const BitmapEntry& e : ace.m_entries) {
     CString key = e.strName;
     KelRegisterBitmapResource(e.nResId, [key] { return KelGuiDrawPicture(key); });
@@ -313,4 +329,6 @@ void KelGuiRegisterPictures() {
     CString key = e.strName;
     KelRegisterBitmapResource(e.nResId, [key] { return KelGuiDrawPicture(key); });
   }
+  // Made after the platform's resource table, so it goes before the table does.
+  static PictureRegistration registration{std::move(ids)};
 }
