@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -144,6 +146,22 @@ TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
   GcadRun bad = Gcad(dir, "--open " + (dir / "bad.dxf"), "");
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.out.find("cannot open"), std::string::npos) << bad.out;
+}
+
+TEST(GcadTest, TheTerminalReadsTheSameLinesAndGoesOnAfterAMistake) {
+  KelTempDir dir;
+  KelTempDir::WriteBytes(dir / "typed.txt", "NOSUCH\nTESTLINE\n0,0\n0,50\n");
+  std::string cmd = Bin("gcad") + " " + Plugin() + " --save " + (dir / "out.dxf") + " < " + (dir / "typed.txt") +
+                    " > " + (dir / "log.txt") + " 2>&1";
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream log(dir / "log.txt");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Unknown command \"NOSUCH\"."), std::string::npos) << text;
+  Drawing d = Read(dir / "out.dxf");
+  ASSERT_EQ(d.lines.size(), 1u);
+  EXPECT_TRUE(d.lines[0].second.isEqualTo(OdGePoint3d(0, 50, 0)));
 }
 
 TEST(GcadTest, DialogsAndMessageBoxesReadTheSameLines) {

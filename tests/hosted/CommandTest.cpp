@@ -1,5 +1,6 @@
 // Host commands through gcedCommand, checked on the drawing they leave.
 #include "EditorTestFixture.h"
+#include "CommandProcessor.h"
 #include "OdDbText.h"
 
 namespace {
@@ -212,7 +213,12 @@ TEST_F(CommandTest, NamesPrefixesAndEmptyCalls) {
   EXPECT_EQ(Sysvar::Instance().Get(L"SNAPMODE"), 0);
   EXPECT_EQ(gcedCommand(RTSTR, L".blipmode", RTSTR, L"on", 0), RTNORM);
   EXPECT_EQ(Sysvar::Instance().Get(L"BLIPMODE"), 1);
-  EXPECT_EQ(gcedCommand(RTSTR, L"_ZOOM", RTSTR, L"W", RT3DPOINT, P(0, 0), RT3DPOINT, P(5, 5), 0), RTNORM);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_ZOOM", RTSTR, L"W", RT3DPOINT, P(5, 0), RT3DPOINT, P(0, 6), 0), RTNORM);
+  double lo[2], hi[2];
+  CommandProcessor::ViewRect(lo, hi);  // the view only
+  EXPECT_DOUBLE_EQ(lo[0], 0);
+  EXPECT_DOUBLE_EQ(hi[1], 6);
+  EXPECT_TRUE(IsLive(a));
   for (const wchar_t* name : {L"r", L"_select", L"-block", L"-insert", L"oops", L"_explode", L"_break"})
     EXPECT_EQ(gcedCommand(RTSTR, name, 0), RTNORM) << CString(name).ToUtf8();
   EXPECT_EQ(gcedCommand(RTSTR, L"._ERASE", RTSTR, L"C", RT3DPOINT, P(5, -1), RT3DPOINT, P(6, 1), RTSTR, L"", 0), RTNORM);
