@@ -101,7 +101,7 @@ class Lexer {
   // The next (code, value) pair; false at the end of the text.
   bool next(Item& it) {
     if (m_havePeek) {
-      it = m_peek;
+      it = std::move(m_peek);
       m_havePeek = false;
       return true;
     }
@@ -119,8 +119,8 @@ class Lexer {
     it.value = convert(value);
     return true;
   }
-  void pushBack(const Item& it) {
-    m_peek = it;
+  void pushBack(Item&& it) {
+    m_peek = std::move(it);
     m_havePeek = true;
   }
   int lineNo() const { return m_line; }
@@ -202,7 +202,12 @@ uint64_t toHandle(const Item& it) {
   return v;
 }
 
-std::wstring wide(const std::string& s) { return unescape(KelUtf8ToWide(s)); }
+// Text of a value as the database keeps it; it ends at a NUL character, as
+// the names and texts handed to callers do.
+std::wstring wide(const std::string& s) {
+  std::wstring w = unescape(KelUtf8ToWide(s.substr(0, s.find('\0'))));
+  return w.substr(0, w.find(L'\0'));
+}
 
 std::string folded(const std::string& s) {
   std::wstring w = KelUtf8ToWide(s);
@@ -240,7 +245,7 @@ class Reader {
     while (true) {
       it = need();
       if (it.code == 0) {
-        m_lex.pushBack(it);
+        m_lex.pushBack(std::move(it));
         return r;
       }
       r.push_back(std::move(it));
@@ -264,10 +269,10 @@ class Reader {
     Record body;  // the rest, in order
     int line = 0;
   };
-  Parts split(const Record& r, int line, int handleCode = 5);
+  Parts split(Record& r, int line, int handleCode = 5);
   void parseXData(const Record& r, size_t from, std::vector<DbXApp>& out);
   void tableRecords(const std::string& name, OdDbObjectId table);
-  void entity(const std::string& type, const Record& r, int line);
+  void entity(const std::string& type, Record& r, int line);
 
   Lexer m_lex;
   OdDbDatabase& m_db;
@@ -322,7 +327,7 @@ void Reader::parseXData(const Record& r, size_t i, std::vector<DbXApp>& out) {
   }
 }
 
-Reader::Parts Reader::split(const Record& r, int line, int handleCode) {
+Reader::Parts Reader::split(Record& r, int line, int handleCode) {
   Parts p;
   p.line = line;
   for (size_t i = 0; i < r.size(); ++i) {
@@ -347,7 +352,7 @@ Reader::Parts Reader::split(const Record& r, int line, int handleCode) {
     } else if (it.code == 330 && p.owner == 0) {
       p.owner = toHandle(it);
     } else {
-      p.body.push_back(it);
+      p.body.push_back(std::move(r[i]));
     }
   }
   if (p.handle > m_maxHandle) m_maxHandle = p.handle;
@@ -472,7 +477,7 @@ void Reader::tables() {
       while (true) {
         Item r = need();
         if (r.code == 0 && r.value == "ENDTAB") break;
-        if (r.code == 0 && (r.value == "ENDSEC" || r.value == "TABLE" || r.value == "EOF"))
+        if (r.code == 0 && (r.value == "ENDSEC" || r.value == "TABLE" || r.value == "EOF" || r.value == "SECTION"))
           throw DxfFailure{r.line, "table " + name + " is not closed"};
         if (r.code == 5 || r.code == 105) {
           const uint64_t v = toHandle(r);
@@ -499,7 +504,7 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
     Item it = need();
     if (it.code != 0) throw DxfFailure{it.line, "table record expected"};
     if (it.value == "ENDTAB") return;
-    if (it.value == "ENDSEC" || it.value == "TABLE" || it.value == "EOF")
+    if (it.value == "ENDSEC" || it.value == "TABLE" || it.value == "EOF" || it.value == "SECTION")
       throw DxfFailure{it.line, "table " + name + " is not closed"};
     const int line = it.line;
     Record r = record();
@@ -514,6 +519,7 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
       rec = new OdDbRegAppTableRecord();
     else
       rec = new OdDbBlockTableRecord();
+    std::unique_ptr<OdDbSymbolTableRecord> guard(rec);
     auto extra = std::make_shared<DbFileExtra>();
     extra->appGroups = p.appGroups;
     std::wstring recName;
@@ -561,18 +567,12 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
       }
       extra->own.emplace_back(b.code, b.value);
     }
-    if (recName.empty()) {
-      delete rec;
-      throw DxfFailure{line, name + " record without a name"};
-    }
-    if (table->has(recName.c_str())) {
-      delete rec;
-      throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
-    }
+    if (recName.empty()) throw DxfFailure{line, name + " record without a name"};
+    if (table->has(recName.c_str())) throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
     rec->setName(recName.c_str());
     rec->dbXData() = std::move(p.xdata);
     rec->dbSetFileExtra(extra);
-    OdDbObjectId id = add(rec, p.handle, line);
+    OdDbObjectId id = add(guard.release(), p.handle, line);
     rec->dbSetOwner(tableId);
     // Table records are appended without the open and close of a caller.
     const_cast<std::vector<OdDbObjectId>&>(table->recordIds()).push_back(id);
@@ -599,7 +599,7 @@ struct PointAcc {
   double v[3] = {0, 0, 0};
 };
 
-void Reader::entity(const std::string& type, const Record& r, int line) {
+void Reader::entity(const std::string& type, Record& r, int line) {
   const bool modelled = type == "LINE" || type == "ARC" || type == "CIRCLE" || type == "TEXT" ||
                         type == "LWPOLYLINE" || type == "MLINE";
   if (!modelled) {
@@ -638,7 +638,6 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
     pend.owner = owner;
     pend.layer = layer;
     pend.paper = paper;
-    m_pendingOf[raw->handle().value()] = m_pending.size();
     m_pending.push_back(std::move(pend));
     return;
   }
@@ -664,7 +663,8 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
   else
     ent = mline = new OdDbMline();
   std::unique_ptr<OdDbEntity> guard(ent);
-  auto extra = std::make_shared<DbFileExtra>();
+  DbFileExtra extraData;
+  DbFileExtra* extra = &extraData;
   extra->appGroups = std::move(p.appGroups);
   Pending pend;
   bool own = false;  // past the entity's own subclass marker
@@ -830,13 +830,12 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
     for (const OdGePoint3d& v : mverts) mline->appendSeg(v);
   }
   ent->dbXData() = std::move(p.xdata);
-  if (!extra->appGroups.empty() || !extra->common.empty() || !extra->own.empty()) ent->dbSetFileExtra(extra);
-  guard.release();
-  add(ent, p.handle, line);
+  if (!extra->appGroups.empty() || !extra->common.empty() || !extra->own.empty())
+    ent->dbSetFileExtra(std::make_shared<DbFileExtra>(std::move(extraData)));
+  add(guard.release(), p.handle, line);
   pend.obj = ent;
   pend.owner = p.owner;
   pend.reactors = std::move(p.reactors);
-  m_pendingOf[ent->handle().value()] = m_pending.size();
   m_pending.push_back(std::move(pend));
 }
 
@@ -853,6 +852,7 @@ void Reader::objects() {
     if (type == "DICTIONARY") {
       Parts p = split(r, line);
       auto* d = new OdDbDictionary();
+      std::unique_ptr<OdDbDictionary> guard(d);
       auto extra = std::make_shared<DbFileExtra>();
       extra->appGroups = std::move(p.appGroups);
       Pending pend;
@@ -862,10 +862,8 @@ void Reader::objects() {
         const Item& b = p.body[i];
         if (b.code == 100) continue;
         if (b.code == 3) {
-          if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360)) {
-            delete d;
+          if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360))
             throw DxfFailure{b.line, "dictionary entry without an object"};
-          }
           hard = hard || p.body[i + 1].code == 360;
           pend.entries.emplace_back(b.value, toHandle(p.body[i + 1]));
           ++i;
@@ -881,7 +879,7 @@ void Reader::objects() {
       d->dbSetFileFlags(hard, cloning);
       d->dbXData() = std::move(p.xdata);
       if (!extra->appGroups.empty() || !extra->own.empty()) d->dbSetFileExtra(extra);
-      OdDbObjectId id = add(d, p.handle, line);
+      OdDbObjectId id = add(guard.release(), p.handle, line);
       if (first) m_rootDict = id;
       pend.obj = d;
       pend.owner = p.owner;
@@ -891,6 +889,7 @@ void Reader::objects() {
     } else if (type == "GROUP") {
       Parts p = split(r, line);
       auto* g = new OdDbGroup();
+      std::unique_ptr<OdDbGroup> guard(g);
       auto extra = std::make_shared<DbFileExtra>();
       extra->appGroups = std::move(p.appGroups);
       Pending pend;
@@ -906,7 +905,7 @@ void Reader::objects() {
       }
       g->dbXData() = std::move(p.xdata);
       if (!extra->appGroups.empty()) g->dbSetFileExtra(extra);
-      OdDbObjectId id = add(g, p.handle, line);
+      OdDbObjectId id = add(guard.release(), p.handle, line);
       pend.obj = g;
       pend.owner = p.owner;
       m_pendingOf[id.handle().value()] = m_pending.size();
@@ -958,14 +957,23 @@ void Reader::resolve() {
 
   auto idOf = [&](uint64_t h) { return h ? m_db.getOdDbObjectId(OdDbHandle(h)) : OdDbObjectId(); };
   std::unordered_map<std::string, OdDbObjectId> layers, linetypes;
+  std::unordered_map<std::string, OdDbObjectId> exact;
   auto named = [&](std::unordered_map<std::string, OdDbObjectId>& cache, OdDbObjectId tableId, const std::string& name,
                    bool layer) {
+    if (layer) {
+      auto hit = exact.find(name);
+      if (hit != exact.end()) return hit->second;
+    }
     const std::string key = folded(name);
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) {
+      if (layer) exact.emplace(name, it->second);
+      return it->second;
+    }
     OdDbSymbolTable* table = OdDbSymbolTable::cast(tableId.stub()->m_object);
     OdDbObjectId id;
     const std::wstring w = wide(name);
+    if (w.empty()) return layer ? m_db.layerZero() : m_db.continuousLinetype();
     if (table->getAt(w.c_str(), id) != eOk) {
       // Names used but not defined get a record, as a CAD program does on loading.
       OdDbSymbolTableRecord* rec = layer ? static_cast<OdDbSymbolTableRecord*>(new OdDbLayerTableRecord())
@@ -975,6 +983,7 @@ void Reader::resolve() {
       const_cast<std::vector<OdDbObjectId>&>(table->recordIds()).push_back(id);
     }
     cache.emplace(key, id);
+    if (layer) exact.emplace(name, id);
     return id;
   };
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <unordered_map>
+
 #include "DbRawObject.h"
 #include "DxfFile.h"
 #include "KelPath.h"
@@ -25,8 +27,11 @@ class DxfOut {
 
   void code(int c) {
     char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
-    s.append(buf, static_cast<size_t>(n));
+    char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
+    const size_t n = static_cast<size_t>(e - buf);
+    if (n < 3) s.append(3 - n, ' ');
+    s.append(buf, n);
+    s += '\n';
   }
   void str(int c, const std::string& v) {
     code(c);
@@ -58,7 +63,15 @@ class DxfOut {
     s.append(buf, r.ptr);
     s += '\n';
   }
-  void handle(int c, OdDbHandle h) { wstr(c, h.ascii().str()); }
+  void handle(int c, OdDbHandle h) {
+    code(c);
+    char buf[24];
+    char* e = std::to_chars(buf, buf + sizeof buf, h.value(), 16).ptr;
+    for (char* p = buf; p < e; ++p)
+      if (*p >= 'a') *p = static_cast<char>(*p - 'a' + 'A');
+    s.append(buf, e);
+    s += '\n';
+  }
   void point(int c, const OdGePoint3d& p) {
     real(c, p.x);
     real(c + 10, p.y);
@@ -100,6 +113,9 @@ class Writer {
 
   const OdDbDatabase& m_db;
   void findMlineStyle();
+  const std::string& recordName(OdDbObjectId id);
+  std::unordered_map<const DbStub*, std::string> m_names;
+  std::unordered_map<const OdRxClass*, std::string> m_types;
   uint64_t m_next;
   uint64_t m_seed;
   std::string m_mlineStyle = "0";  // handle of the style program-made multilines use
@@ -390,9 +406,11 @@ void Writer::blocks(DxfOut& o) {
   o.str(0, "ENDSEC");
 }
 
-static std::string recordName(OdDbObjectId id) {
+const std::string& Writer::recordName(OdDbObjectId id) {
+  auto it = m_names.find(id.stub());
+  if (it != m_names.end()) return it->second;
   const OdDbSymbolTableRecord* r = live(id) ? OdDbSymbolTableRecord::cast(id.stub()->m_object) : nullptr;
-  return r ? KelWideToUtf8(r->name()) : std::string("0");
+  return m_names[id.stub()] = r ? KelWideToUtf8(r->name()) : std::string("0");
 }
 
 void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
@@ -401,7 +419,8 @@ void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
     o.raw(raw->items());
     return;
   }
-  const std::string typeName = KelWideToUtf8(ent->isA()->dxfName());
+  std::string& typeName = m_types[ent->isA()];
+  if (typeName.empty()) typeName = KelWideToUtf8(ent->isA()->dxfName());
   objectStart(o, typeName.c_str(), ent, ent->ownerId());
   o.str(100, "AcDbEntity");
   if (ent->ownerId() == m_db.paperSpaceId()) o.integer(67, 1);

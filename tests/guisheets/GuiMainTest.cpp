@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "GuiSheetFixture.h"
 #include "CKelGuiPropertySheet.h"
 #include "CKelGuiSPropertySheet.h"
+#include "GuiSheetFixture.h"
 #include "KelGuiTypeTitle.h"
 
 namespace {
@@ -247,10 +247,10 @@ TEST_F(GuiSheetTest, InstalledDataOpensTheCommonTypes) {
 }
 
 TEST_F(GuiSheetTest, PagesAreMadeByTheirRunTimeClasses) {
-  for (const CRuntimeClass* pClass :
-       {RUNTIME_CLASS(CKelGuiProPageGeneral1), RUNTIME_CLASS(CKelGuiProPageGeneral2),
-        RUNTIME_CLASS(CKelGuiProPageDetail), RUNTIME_CLASS(CKelGuiProPageLayer1), RUNTIME_CLASS(CKelGuiSProPageGeneral1),
-        RUNTIME_CLASS(CKelGuiSProPageGeneral2), RUNTIME_CLASS(CKelGuiSProPageDetail)}) {
+  for (const CRuntimeClass* pClass : {RUNTIME_CLASS(CKelGuiProPageGeneral1), RUNTIME_CLASS(CKelGuiProPageGeneral2),
+                                      RUNTIME_CLASS(CKelGuiProPageDetail), RUNTIME_CLASS(CKelGuiProPageLayer1),
+                                      RUNTIME_CLASS(CKelGuiSProPageGeneral1), RUNTIME_CLASS(CKelGuiSProPageGeneral2),
+                                      RUNTIME_CLASS(CKelGuiSProPageDetail)}) {
     CObject* pObject = pClass->CreateObject();
     ASSERT_NE(pObject, nullptr) << pClass->m_lpszClassName;
     EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CPropertyPage))) << pClass->m_lpszClassName;
