@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -27,9 +28,11 @@ struct DxfFailure {
   std::string message;
 };
 
+// A value points into the file's text, or into the reader's store for text
+// converted from a code page.
 struct Item {
   int code;
-  std::string value;
+  std::string_view value;
   int line;
 };
 typedef std::vector<Item> Record;
@@ -142,17 +145,21 @@ class Lexer {
     ++m_line;
     return true;
   }
-  std::string convert(std::string_view v) const {
+  std::string_view convert(std::string_view v) {
     bool ascii = true;
     for (char ch : v)
       if (static_cast<unsigned char>(ch) >= 0x80) {
         ascii = false;
         break;
       }
-    if (ascii) return std::string(v);
-    if (m_enc == Encoding::kCp932) return KelWideToUtf8(KelDecodeCp932(v.data(), v.size()));
-    if (validUtf8(v)) return std::string(v);
-    return latin1ToUtf8(v);
+    if (ascii) return v;
+    if (m_enc == Encoding::kCp932) {
+      m_store.push_back(KelWideToUtf8(KelDecodeCp932(v.data(), v.size())));
+      return m_store.back();
+    }
+    if (validUtf8(v)) return v;
+    m_store.push_back(latin1ToUtf8(v));
+    return m_store.back();
   }
 
   const std::string& m_text;
@@ -161,6 +168,7 @@ class Lexer {
   Encoding m_enc = Encoding::kAuto;
   Item m_peek;
   bool m_havePeek = false;
+  std::deque<std::string> m_store;
 };
 
 double toReal(const Item& it) {
@@ -172,7 +180,7 @@ double toReal(const Item& it) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw DxfFailure{it.line + 1, "number expected for group code " + std::to_string(it.code) + ", found \"" +
-                                      it.value.substr(0, 40) + "\""};
+                                      std::string(it.value.substr(0, 40)) + "\""};
   return v;
 }
 
@@ -198,14 +206,14 @@ uint64_t toHandle(const Item& it) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v, 16);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw DxfFailure{it.line + 1, "handle expected for group code " + std::to_string(it.code) + ", found \"" +
-                                      it.value.substr(0, 40) + "\""};
+                                      std::string(it.value.substr(0, 40)) + "\""};
   return v;
 }
 
 // Text of a value as the database keeps it; it ends at a NUL character, as
 // the names and texts handed to callers do.
-std::wstring wide(const std::string& s) {
-  std::wstring w = unescape(KelUtf8ToWide(s.substr(0, s.find('\0'))));
+std::wstring wide(std::string_view s) {
+  std::wstring w = unescape(KelUtf8ToWide(std::string(s.substr(0, s.find('\0')))));
   return w.substr(0, w.find(L'\0'));
 }
 
@@ -241,6 +249,7 @@ class Reader {
   // Items up to the next (0 ...) item, which is left for the caller.
   Record record() {
     Record r;
+    r.reserve(24);
     Item it;
     while (true) {
       it = need();
@@ -330,6 +339,7 @@ void Reader::parseXData(const Record& r, size_t i, std::vector<DbXApp>& out) {
 Reader::Parts Reader::split(Record& r, int line, int handleCode) {
   Parts p;
   p.line = line;
+  p.body.reserve(r.size());
   for (size_t i = 0; i < r.size(); ++i) {
     const Item& it = r[i];
     if (it.code == 1001) {
@@ -347,7 +357,7 @@ Reader::Parts Reader::split(Record& r, int line, int handleCode) {
         else
           p.appGroups.emplace_back(r[i].code, r[i].value);
       }
-      if (i >= r.size()) throw DxfFailure{it.line, "102 group \"" + it.value + "\" is not closed"};
+      if (i >= r.size()) throw DxfFailure{it.line, "102 group \"" + std::string(it.value) + "\" is not closed"};
       if (!reactors) p.appGroups.emplace_back(102, "}");
     } else if (it.code == 330 && p.owner == 0) {
       p.owner = toHandle(it);
@@ -371,7 +381,7 @@ void Reader::run() {
       m_sawEof = true;
       break;
     }
-    if (it.value != "SECTION") throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + it.value.substr(0, 40) + "\""};
+    if (it.value != "SECTION") throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     Item name = need();
     if (name.code != 2) throw DxfFailure{name.line, "section name expected"};
     if (name.value == "HEADER")
@@ -383,9 +393,9 @@ void Reader::run() {
     else if (name.value == "OBJECTS")
       objects();
     else if (name.value == "CLASSES" || name.value == "BLOCKS")
-      rawSection(name.value);
+      rawSection(std::string(name.value));
     else
-      rawSection("SECTION:" + name.value);
+      rawSection("SECTION:" + std::string(name.value));
   }
   if (!any) throw DxfFailure{1, "the file holds no drawing"};
   resolve();
@@ -405,7 +415,7 @@ void Reader::header() {
     } else if (var == "$ACADVER" && it.code == 1) {
       if (it.value >= "AC1021") m_lex.setEncoding(Encoding::kUtf8);
     } else if (var == "$DWGCODEPAGE" && it.code == 3) {
-      std::string cp = folded(it.value);
+      std::string cp = folded(std::string(it.value));
       if (cp == "ANSI_932" || cp == "DOS932") m_lex.setEncoding(Encoding::kCp932);
     } else if (var == "$HANDSEED" && it.code == 5) {
       m_headerSeed = toHandle(it);
@@ -453,7 +463,7 @@ void Reader::tables() {
     Item it = need();
     if (it.code != 0) throw DxfFailure{it.line, "\"0 TABLE\" expected"};
     if (it.value == "ENDSEC") return;
-    if (it.value != "TABLE") throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + it.value.substr(0, 40) + "\""};
+    if (it.value != "TABLE") throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     const int line = it.line;
     Record head = record();
     std::string name;
@@ -591,7 +601,7 @@ void Reader::entities() {
     if (it.value == "SECTION" || it.value == "EOF") throw DxfFailure{it.line, "section ENTITIES is not closed"};
     const int line = it.line;
     Record r = record();
-    entity(it.value, r, line);
+    entity(std::string(it.value), r, line);
   }
 }
 
@@ -848,7 +858,7 @@ void Reader::objects() {
     if (it.value == "SECTION" || it.value == "EOF") throw DxfFailure{it.line, "section OBJECTS is not closed"};
     const int line = it.line;
     Record r = record();
-    const std::string type = it.value;
+    const std::string type(it.value);
     if (type == "DICTIONARY") {
       Parts p = split(r, line);
       auto* d = new OdDbDictionary();
@@ -865,7 +875,7 @@ void Reader::objects() {
           if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360))
             throw DxfFailure{b.line, "dictionary entry without an object"};
           hard = hard || p.body[i + 1].code == 360;
-          pend.entries.emplace_back(b.value, toHandle(p.body[i + 1]));
+          pend.entries.emplace_back(std::string(b.value), toHandle(p.body[i + 1]));
           ++i;
           continue;
         }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <unordered_map>
+#include <vector>
 
 #include "DbRawObject.h"
 #include "DxfFile.h"
@@ -26,12 +27,22 @@ class DxfOut {
   std::string s;
 
   void code(int c) {
+    // Group codes as a right-aligned field of three, from a table.
+    static const std::vector<std::string> kCodes = [] {
+      std::vector<std::string> t(1072);
+      for (int i = 0; i < 1072; ++i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d\n", i);
+        t[i] = buf;
+      }
+      return t;
+    }();
+    if (c >= 0 && c < 1072) {
+      s += kCodes[c];
+      return;
+    }
     char buf[16];
-    char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
-    const size_t n = static_cast<size_t>(e - buf);
-    if (n < 3) s.append(3 - n, ' ');
-    s.append(buf, n);
-    s += '\n';
+    s.append(buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "%3d\n", c)));
   }
   void str(int c, const std::string& v) {
     code(c);
@@ -46,15 +57,50 @@ class DxfOut {
   void wstr(int c, const std::wstring& v) { str(c, KelWideToUtf8(v)); }
   void real(int c, double v) {
     code(c);
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s.append(buf, r.ptr);
-    // Keep a decimal point, as drawing files usually show it.
-    bool hasDot = false;
-    for (char* p = buf; p < r.ptr; ++p)
-      if (*p == '.' || *p == 'e' || *p == 'n' || *p == 'i') hasDot = true;
-    if (!hasDot) s += ".0";
+    char buf[40];
+    s.append(buf, formatReal(buf, v));
     s += '\n';
+  }
+  // Shortest text that reads back as v, with a decimal point. Values with
+  // few decimals (most coordinates) take a fast exact path.
+  static size_t formatReal(char* buf, double v) {
+    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double a = std::fabs(v);
+    if (a < 1e9) {
+      for (int k = 0; k <= 8; ++k) {
+        const double scaled = a * kPow10[k];
+        if (scaled >= 9007199254740992.0) break;
+        const double n = std::floor(scaled);
+        if (n != scaled || n / kPow10[k] != a) continue;
+        unsigned long long digits = static_cast<unsigned long long>(n);
+        char tmp[32];
+        int len = 0;
+        for (int i = 0; i < k; ++i) {
+          tmp[len++] = static_cast<char>('0' + digits % 10);
+          digits /= 10;
+        }
+        if (k == 0) tmp[len++] = '0';
+        tmp[len++] = '.';
+        do {
+          tmp[len++] = static_cast<char>('0' + digits % 10);
+          digits /= 10;
+        } while (digits);
+        size_t out = 0;
+        if (std::signbit(v)) buf[out++] = '-';
+        while (len > 0) buf[out++] = tmp[--len];
+        return out;
+      }
+    }
+    auto r = std::to_chars(buf, buf + 32, v);
+    size_t out = static_cast<size_t>(r.ptr - buf);
+    bool hasDot = false;
+    for (size_t i = 0; i < out; ++i)
+      if (buf[i] == '.' || buf[i] == 'e' || buf[i] == 'n' || buf[i] == 'i') hasDot = true;
+    if (!hasDot) {
+      buf[out++] = '.';
+      buf[out++] = '0';
+    }
+    return out;
   }
   void integer(int c, long long v) {
     code(c);
@@ -194,7 +240,8 @@ void Writer::xdata(DxfOut& o, const OdDbObject* obj) {
 std::string Writer::run() {
   findMlineStyle();
   DxfOut body;
-  body.s.reserve(1 << 16);
+  const auto* msr = OdDbBlockTableRecord::cast(m_db.modelSpaceId().stub()->m_object);
+  body.s.reserve((1 << 16) + 160 * msr->entityIds().size());
   tables(body);
   blocks(body);
   entities(body);
