@@ -46,10 +46,10 @@ std::string Plugin() { return "--load " + Bin("KelTestPlugin.grx"); }
 TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
   KelTempDir dir;
   GcadRun r = Gcad(dir, Plugin(),
-               "; a comment line\n"
-               "TESTLINE\n0,0\n@100,0\n"
-               "(tprint \"こんにちは\")\n"
-               "(tprint 1)\n");
+                   "; a comment line\n"
+                   "TESTLINE\n0,0\n@100,0\n"
+                   "(tprint \"こんにちは\")\n"
+                   "(tprint 1)\n");
   EXPECT_EQ(r.code, 0) << r.out;
   // The command line as a CAD host prints it: prompts with what was typed.
   EXPECT_NE(r.out.find("Command: TESTLINE\nFirst point: 0,0\nSecond point: @100,0"), std::string::npos) << r.out;
@@ -63,7 +63,7 @@ TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
 // The lines of a drawing's model space, and its groups with their members.
 struct Drawing {
   std::vector<std::pair<OdGePoint3d, OdGePoint3d>> lines;
-  std::vector<std::wstring> layers;  // of the lines
+  std::vector<std::wstring> layers;                     // of the lines
   std::vector<std::pair<std::wstring, size_t>> groups;  // name, member count
 };
 
@@ -123,11 +123,12 @@ TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
     CString error;
     ASSERT_EQ(DxfWriteFile(db, CString::FromUtf8(dir / "in.dxf"), error), eOk) << error.ToUtf8();
   }
-  GcadRun r = Gcad(dir, Plugin() + " --open " + (dir / "in.dxf") + " --save " + (dir / "out.dxf"),
-               "TESTLINE\n0,0\n@100,0\n"
-               "TESTGROUP\nG1\n-1,-1\n101,1\n90\n"
-               "_line\n0,200\n10,200\n\n"
-               "_u\n");
+  GcadRun r = Gcad(
+      dir, Plugin() + " --open " + (dir / "in.dxf") + " --save " + (dir / "out.dxf") + " --svg " + (dir / "out.svg"),
+      "TESTLINE\n0,0\n@100,0\n"
+      "TESTGROUP\nG1\n-1,-1\n101,1\n90\n"
+      "_line\n0,200\n10,200\n\n"
+      "_u\n");
   ASSERT_EQ(r.code, 0) << r.out;
   Drawing d = Read(dir / "out.dxf");
   // The wall as opened; the test line turned by 90 degrees about (-1, -1);
@@ -140,6 +141,11 @@ TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
   ASSERT_EQ(d.groups.size(), 1u);
   EXPECT_EQ(d.groups[0].first, L"G1");
   EXPECT_EQ(d.groups[0].second, 1u);
+  // The picture is written too, with the wall's layer in it.
+  std::ifstream svg(dir / "out.svg");
+  std::string picture((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(picture.find("<svg"), std::string::npos);
+  EXPECT_NE(picture.find("壁"), std::string::npos);
 
   // A file that is not a drawing: one line naming where reading stopped.
   KelTempDir::WriteBytes(dir / "bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot a number\n");
