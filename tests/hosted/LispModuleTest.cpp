@@ -113,6 +113,15 @@ TEST_F(LispModuleTest, StartUpRegistersCommandsAndFunctionsAndUnloadRemovesThem)
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "EDIT"), 2);
 }
 
+TEST_F(LispModuleTest, CommandsAModuleLeavesBehindGoWithIt) {
+  ASSERT_EQ(ModuleHost::Instance().AddInProcess(L"test", Entry), RTNORM);
+  HINSTANCE h = ModuleHost::Instance().Modules()[0]->handle;
+  // A command the module adds later and never removes.
+  odedRegCmds()->addCommand(L"TST", L"_TLATE", L"TLATE", 1, CmdDraw, h);
+  ModuleHost::Instance().UnloadAll();
+  EXPECT_EQ(odedRegCmds()->lookup(L"TLATE"), nullptr);
+}
+
 TEST_F(LispModuleTest, MessagesBeyondFifteenAnswerZeroAndCallNothing) {
   EXPECT_EQ(m_app->OnMessage(16, nullptr), 0);
   EXPECT_EQ(m_app->OnMessage(-1, nullptr), 0);
