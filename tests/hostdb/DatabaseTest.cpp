@@ -198,3 +198,69 @@ TEST_F(DatabaseTest, CurvesMeasureTheirLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each forced failure makes its call fail and changes nothing.
+TEST_F(DatabaseTest, ForcedFailuresOfTheTestHooks) {
+  OdDbObjectId id = addLine(0, 0, 1, 0);
+  OdDbObject* obj = nullptr;
+
+  DbTestFaults().openFails = true;
+  EXPECT_EQ(oddbOpenOdDbObject(obj, id, OdDb::kForRead), eForcedFailure);
+  DbTestFaults() = DbFaults();
+
+  DbTestFaults().openGivesNoObject = true;
+  EXPECT_EQ(oddbOpenOdDbObject(obj, id, OdDb::kForRead), eOk);
+  EXPECT_EQ(obj, nullptr);
+  DbTestFaults() = DbFaults();
+
+  DbTestFaults().getObjectIdFails = true;
+  gds_name n;
+  oddbGetAdsName(n, id);
+  OdDbObjectId back;
+  EXPECT_NE(oddbGetObjectId(back, n), eOk);
+  DbTestFaults() = DbFaults();
+  EXPECT_EQ(oddbGetObjectId(back, n), eOk);
+  EXPECT_EQ(back, id);
+
+  DbTestFaults().upgradeFails = true;
+  ASSERT_EQ(oddbOpenOdDbObject(obj, id, OdDb::kForRead), eOk);
+  EXPECT_EQ(obj->upgradeOpen(), eForcedFailure);
+  obj->close();
+  DbTestFaults() = DbFaults();
+
+  OdDbBlockTable* bt = nullptr;
+  DbTestFaults().blockTableFails = true;
+  EXPECT_EQ(db()->getBlockTable(bt, OdDb::kForRead), eForcedFailure);
+  DbTestFaults() = DbFaults();
+
+  ASSERT_EQ(db()->getBlockTable(bt, OdDb::kForRead), eOk);
+  OdDbBlockTableRecord* ms = nullptr;
+  DbTestFaults().modelSpaceFails = true;
+  EXPECT_EQ(bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForWrite), eForcedFailure);
+  DbTestFaults() = DbFaults();
+  ASSERT_EQ(bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForWrite), eOk);
+  bt->close();
+  OdDbBlockTableRecordIterator* it = nullptr;
+  DbTestFaults().iteratorFails = true;
+  EXPECT_EQ(ms->newIterator(it), eForcedFailure);
+  EXPECT_EQ(it, nullptr);
+  DbTestFaults().appendFails = true;
+  OdDbLine* line = new OdDbLine();
+  OdDbObjectId added;
+  EXPECT_EQ(ms->appendOdDbEntity(added, line), eForcedFailure);
+  EXPECT_TRUE(added.isNull());
+  delete line;
+  DbTestFaults() = DbFaults();
+  ms->close();
+
+  // No working database.
+  oddbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_EQ(gcdbRegApp(L"KELVRA"), RTERROR);
+  EXPECT_EQ(gcdbEntLast(n), RTERROR);
+  EXPECT_EQ(oddbGetObjectId(back, n), eNoDatabase);
+  oddbHostApplicationServices()->setWorkingDatabase(db());
+}
+
+}  // namespace
