@@ -6,7 +6,7 @@
 #include "KelGuiProfile.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageDetail, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiProPageDetail, CPropertyPage)
 
 CKelGuiProPageDetail::CKelGuiProPageDetail() : CPropertyPage(IDD_KELGUI_DETAIL) {}
 

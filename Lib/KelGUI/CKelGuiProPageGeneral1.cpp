@@ -11,7 +11,7 @@ const wchar_t* const kMirrorTypes[] = {L"A6", L"A11", L"A16", L"A17", L"A21", L"
                                        L"C7", L"C15", L"C16", L"C19", L"C20", L"C23", nullptr};
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral1, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral1, CPropertyPage)
 
 CKelGuiProPageGeneral1::CKelGuiProPageGeneral1() : CPropertyPage(IDD_KELGUI_GENERAL1) {}
 

@@ -4,7 +4,7 @@
 #include "KelGuiPageValue.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral2, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiProPageGeneral2, CPropertyPage)
 
 CKelGuiProPageGeneral2::CKelGuiProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGUI_GENERAL2, 0, g_nCurFinish) {}
 

@@ -54,7 +54,7 @@ bool TakeSelection(CComboBox& combo, CString& strValue) {
 }
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CKelGuiProPageLayer1, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiProPageLayer1, CPropertyPage)
 
 CKelGuiProPageLayer1::CKelGuiProPageLayer1() : CPropertyPage(IDD_KELGUI_LAYER1) {}
 

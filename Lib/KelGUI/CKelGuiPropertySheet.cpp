@@ -1,6 +1,6 @@
 #include "CKelGuiPropertySheet.h"
 
-IMPLEMENT_DYNAMIC(CKelGuiPropertySheet, CObject)
+IMPLEMENT_DYNAMIC(CKelGuiPropertySheet, CPropertySheet)
 
 CKelGuiPropertySheet::CKelGuiPropertySheet(LPCWSTR pszCaption, CWnd* pParentWnd)
     : CKelGuiSheetBase(pszCaption, pParentWnd) {}

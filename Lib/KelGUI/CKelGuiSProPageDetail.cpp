@@ -7,7 +7,7 @@
 #include "KelGuiResource.h"
 #include "KelGuiSpecialFolders.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageDetail, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageDetail, CPropertyPage)
 
 CKelGuiSProPageDetail::CKelGuiSProPageDetail() : CPropertyPage(IDD_KELGUI_SDETAIL) {}
 

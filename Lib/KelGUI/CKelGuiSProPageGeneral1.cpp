@@ -8,7 +8,7 @@ namespace {
 const wchar_t* const kCoupledWindowTypes[] = {L"F14", L"G99", nullptr};
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral1, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral1, CPropertyPage)
 
 CKelGuiSProPageGeneral1::CKelGuiSProPageGeneral1() : CPropertyPage(IDD_KELGUI_SGENERAL1) {}
 

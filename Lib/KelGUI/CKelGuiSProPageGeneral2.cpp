@@ -4,7 +4,7 @@
 #include "KelGuiPageValue.h"
 #include "KelGuiResource.h"
 
-IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral2, CObject)
+IMPLEMENT_DYNCREATE(CKelGuiSProPageGeneral2, CPropertyPage)
 
 CKelGuiSProPageGeneral2::CKelGuiSProPageGeneral2() : CKelGuiEGeneralPage(IDD_KELGUI_SGENERAL2, 1000, g_nCurSFinish) {}
 

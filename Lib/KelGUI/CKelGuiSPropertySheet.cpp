@@ -1,6 +1,6 @@
 #include "CKelGuiSPropertySheet.h"
 
-IMPLEMENT_DYNAMIC(CKelGuiSPropertySheet, CObject)
+IMPLEMENT_DYNAMIC(CKelGuiSPropertySheet, CPropertySheet)
 
 CKelGuiSPropertySheet::CKelGuiSPropertySheet(LPCWSTR pszCaption, CWnd* pParentWnd)
     : CKelGuiSheetBase(pszCaption, pParentWnd) {}

@@ -5,8 +5,6 @@
 #define KELGUI_MSG_NEGATIVE L"負の値は入力できません"
 // Shown when a dialog is asked for before the template folder was set.
 #define KELGUI_MSG_NO_TEMPLATE_DIR L"テンプレートフォルダが設定されていません"
-// Caption of the library's own message boxes.
-#define KELGUI_MSG_CAPTION L"KelGUI"
 
 // Title of both sheets, formatted with the type title.
 #define KELGUI_SHEET_TITLE_FORMAT L"詳細建具 %s"

@@ -2,6 +2,7 @@
 
 #include "DxfFile.h"
 #include "OdDbDatabase.h"
+#include "SvgFile.h"
 
 namespace {
 OdDbDatabase* g_db = nullptr;
@@ -30,8 +31,11 @@ bool GcadSaveDrawing(const std::string& dxfPath, const std::string& svgPath, std
     }
   }
   if (!svgPath.empty()) {
-    error = "cannot write " + svgPath + ": pictures are not supported yet";
-    return false;
+    CString why;
+    if (SvgWriteFile(*g_db, CString::FromUtf8(svgPath), why) != eOk) {
+      error = "cannot write " + svgPath + ": " + why.ToUtf8();
+      return false;
+    }
   }
   return true;
 }

@@ -183,12 +183,12 @@ int Layer(CommandInput& in) {
     if (!in.Next(L"\nEnter an option [Set/Freeze/Thaw/LOck/Unlock]: ", a) || CommandArgIsEnter(a)) break;
     if (a.type != RTSTR) return RTERROR;
     CString k = Option(a.text);
-    const wchar_t* op = Is(k, {L"S", L"SET"})       ? L"S"
-                        : Is(k, {L"F", L"FREEZE"})  ? L"F"
-                        : Is(k, {L"T", L"THAW"})    ? L"T"
-                        : Is(k, {L"LO", L"LOCK"})   ? L"LO"
+    const wchar_t* op = Is(k, {L"S", L"SET"})      ? L"S"
+                        : Is(k, {L"F", L"FREEZE"}) ? L"F"
+                        : Is(k, {L"T", L"THAW"})   ? L"T"
+                        : Is(k, {L"LO", L"LOCK"})  ? L"LO"
                         : Is(k, {L"U", L"UNLOCK"}) ? L"U"
-                                                    : nullptr;
+                                                   : nullptr;
     CString name;
     if (!op || !in.NextString(L"\nEnter layer name: ", name)) return RTERROR;
     name.Trim();
@@ -248,8 +248,7 @@ int Text(CommandInput& in) {
       !in.NextString(L"\nEnter text: ", text) || !in.OnlyEntersLeft())
     return RTERROR;
   // An Enter that ends the text arrives with the next call and is ignored there.
-  return EditorDrawing::AddText(Ucs::ToWorld(p), height, Ucs::Angle() + degrees * kPi / 180.0, text) ? RTNORM
-                                                                                                     : RTERROR;
+  return EditorDrawing::AddText(Ucs::ToWorld(p), height, Ucs::Angle() + degrees * kPi / 180.0, text) ? RTNORM : RTERROR;
 }
 
 int Line(CommandInput& in) {
@@ -285,11 +284,16 @@ int NoEffect(CommandInput& in) {
 
 const std::map<std::wstring, BuiltIn>& Table() {
   static const std::map<std::wstring, BuiltIn> table = {
-      {L"UNDO", Undo},    {L"U", U},          {L"UCS", UcsCommand},   {L"SNAP", Snap},
-      {L"BLIPMODE", Blipmode}, {L"ZOOM", Zoom}, {L"ERASE", Erase},  {L"ROTATE", Rotate},
-      {L"MOVE", Move},    {L"LAYER", Layer},  {L"GROUP", Group},      {L"TEXT", Text},
-      {L"LINE", Line},    {L"SELECT", Select}, {L"R", NoEffect},      {L"REDRAW", NoEffect},
-      {L"BLOCK", NoEffect}, {L"INSERT", NoEffect}, {L"OOPS", NoEffect}, {L"EXPLODE", NoEffect},
+      {L"UNDO", Undo},         {L"U", U},
+      {L"UCS", UcsCommand},    {L"SNAP", Snap},
+      {L"BLIPMODE", Blipmode}, {L"ZOOM", Zoom},
+      {L"ERASE", Erase},       {L"ROTATE", Rotate},
+      {L"MOVE", Move},         {L"LAYER", Layer},
+      {L"GROUP", Group},       {L"TEXT", Text},
+      {L"LINE", Line},         {L"SELECT", Select},
+      {L"R", NoEffect},        {L"REDRAW", NoEffect},
+      {L"BLOCK", NoEffect},    {L"INSERT", NoEffect},
+      {L"OOPS", NoEffect},     {L"EXPLODE", NoEffect},
       {L"BREAK", NoEffect},
   };
   return table;

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -27,9 +28,11 @@ struct DxfFailure {
   std::string message;
 };
 
+// A value points into the file's text, or into the reader's store for text
+// converted from a code page.
 struct Item {
   int code;
-  std::string value;
+  std::string_view value;
   int line;
 };
 typedef std::vector<Item> Record;
@@ -101,7 +104,7 @@ class Lexer {
   // The next (code, value) pair; false at the end of the text.
   bool next(Item& it) {
     if (m_havePeek) {
-      it = m_peek;
+      it = std::move(m_peek);
       m_havePeek = false;
       return true;
     }
@@ -119,8 +122,8 @@ class Lexer {
     it.value = convert(value);
     return true;
   }
-  void pushBack(const Item& it) {
-    m_peek = it;
+  void pushBack(Item&& it) {
+    m_peek = std::move(it);
     m_havePeek = true;
   }
   int lineNo() const { return m_line; }
@@ -142,17 +145,21 @@ class Lexer {
     ++m_line;
     return true;
   }
-  std::string convert(std::string_view v) const {
+  std::string_view convert(std::string_view v) {
     bool ascii = true;
     for (char ch : v)
       if (static_cast<unsigned char>(ch) >= 0x80) {
         ascii = false;
         break;
       }
-    if (ascii) return std::string(v);
-    if (m_enc == Encoding::kCp932) return KelWideToUtf8(KelDecodeCp932(v.data(), v.size()));
-    if (validUtf8(v)) return std::string(v);
-    return latin1ToUtf8(v);
+    if (ascii) return v;
+    if (m_enc == Encoding::kCp932) {
+      m_store.push_back(KelWideToUtf8(KelDecodeCp932(v.data(), v.size())));
+      return m_store.back();
+    }
+    if (validUtf8(v)) return v;
+    m_store.push_back(latin1ToUtf8(v));
+    return m_store.back();
   }
 
   const std::string& m_text;
@@ -161,6 +168,7 @@ class Lexer {
   Encoding m_enc = Encoding::kAuto;
   Item m_peek;
   bool m_havePeek = false;
+  std::deque<std::string> m_store;
 };
 
 double toReal(const Item& it) {
@@ -172,7 +180,7 @@ double toReal(const Item& it) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw DxfFailure{it.line + 1, "number expected for group code " + std::to_string(it.code) + ", found \"" +
-                                      it.value.substr(0, 40) + "\""};
+                                      std::string(it.value.substr(0, 40)) + "\""};
   return v;
 }
 
@@ -198,11 +206,16 @@ uint64_t toHandle(const Item& it) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v, 16);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw DxfFailure{it.line + 1, "handle expected for group code " + std::to_string(it.code) + ", found \"" +
-                                      it.value.substr(0, 40) + "\""};
+                                      std::string(it.value.substr(0, 40)) + "\""};
   return v;
 }
 
-std::wstring wide(const std::string& s) { return unescape(KelUtf8ToWide(s)); }
+// Text of a value as the database keeps it; it ends at a NUL character, as
+// the names and texts handed to callers do.
+std::wstring wide(std::string_view s) {
+  std::wstring w = unescape(KelUtf8ToWide(std::string(s.substr(0, s.find('\0')))));
+  return w.substr(0, w.find(L'\0'));
+}
 
 std::string folded(const std::string& s) {
   std::wstring w = KelUtf8ToWide(s);
@@ -236,11 +249,12 @@ class Reader {
   // Items up to the next (0 ...) item, which is left for the caller.
   Record record() {
     Record r;
+    r.reserve(24);
     Item it;
     while (true) {
       it = need();
       if (it.code == 0) {
-        m_lex.pushBack(it);
+        m_lex.pushBack(std::move(it));
         return r;
       }
       r.push_back(std::move(it));
@@ -264,10 +278,10 @@ class Reader {
     Record body;  // the rest, in order
     int line = 0;
   };
-  Parts split(const Record& r, int line, int handleCode = 5);
+  Parts split(Record& r, int line, int handleCode = 5);
   void parseXData(const Record& r, size_t from, std::vector<DbXApp>& out);
   void tableRecords(const std::string& name, OdDbObjectId table);
-  void entity(const std::string& type, const Record& r, int line);
+  void entity(const std::string& type, Record& r, int line);
 
   Lexer m_lex;
   OdDbDatabase& m_db;
@@ -322,9 +336,10 @@ void Reader::parseXData(const Record& r, size_t i, std::vector<DbXApp>& out) {
   }
 }
 
-Reader::Parts Reader::split(const Record& r, int line, int handleCode) {
+Reader::Parts Reader::split(Record& r, int line, int handleCode) {
   Parts p;
   p.line = line;
+  p.body.reserve(r.size());
   for (size_t i = 0; i < r.size(); ++i) {
     const Item& it = r[i];
     if (it.code == 1001) {
@@ -342,12 +357,12 @@ Reader::Parts Reader::split(const Record& r, int line, int handleCode) {
         else
           p.appGroups.emplace_back(r[i].code, r[i].value);
       }
-      if (i >= r.size()) throw DxfFailure{it.line, "102 group \"" + it.value + "\" is not closed"};
+      if (i >= r.size()) throw DxfFailure{it.line, "102 group \"" + std::string(it.value) + "\" is not closed"};
       if (!reactors) p.appGroups.emplace_back(102, "}");
     } else if (it.code == 330 && p.owner == 0) {
       p.owner = toHandle(it);
     } else {
-      p.body.push_back(it);
+      p.body.push_back(std::move(r[i]));
     }
   }
   if (p.handle > m_maxHandle) m_maxHandle = p.handle;
@@ -366,7 +381,7 @@ void Reader::run() {
       m_sawEof = true;
       break;
     }
-    if (it.value != "SECTION") throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + it.value.substr(0, 40) + "\""};
+    if (it.value != "SECTION") throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     Item name = need();
     if (name.code != 2) throw DxfFailure{name.line, "section name expected"};
     if (name.value == "HEADER")
@@ -378,9 +393,9 @@ void Reader::run() {
     else if (name.value == "OBJECTS")
       objects();
     else if (name.value == "CLASSES" || name.value == "BLOCKS")
-      rawSection(name.value);
+      rawSection(std::string(name.value));
     else
-      rawSection("SECTION:" + name.value);
+      rawSection("SECTION:" + std::string(name.value));
   }
   if (!any) throw DxfFailure{1, "the file holds no drawing"};
   resolve();
@@ -400,7 +415,7 @@ void Reader::header() {
     } else if (var == "$ACADVER" && it.code == 1) {
       if (it.value >= "AC1021") m_lex.setEncoding(Encoding::kUtf8);
     } else if (var == "$DWGCODEPAGE" && it.code == 3) {
-      std::string cp = folded(it.value);
+      std::string cp = folded(std::string(it.value));
       if (cp == "ANSI_932" || cp == "DOS932") m_lex.setEncoding(Encoding::kCp932);
     } else if (var == "$HANDSEED" && it.code == 5) {
       m_headerSeed = toHandle(it);
@@ -448,7 +463,7 @@ void Reader::tables() {
     Item it = need();
     if (it.code != 0) throw DxfFailure{it.line, "\"0 TABLE\" expected"};
     if (it.value == "ENDSEC") return;
-    if (it.value != "TABLE") throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + it.value.substr(0, 40) + "\""};
+    if (it.value != "TABLE") throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     const int line = it.line;
     Record head = record();
     std::string name;
@@ -472,7 +487,7 @@ void Reader::tables() {
       while (true) {
         Item r = need();
         if (r.code == 0 && r.value == "ENDTAB") break;
-        if (r.code == 0 && (r.value == "ENDSEC" || r.value == "TABLE" || r.value == "EOF"))
+        if (r.code == 0 && (r.value == "ENDSEC" || r.value == "TABLE" || r.value == "EOF" || r.value == "SECTION"))
           throw DxfFailure{r.line, "table " + name + " is not closed"};
         if (r.code == 5 || r.code == 105) {
           const uint64_t v = toHandle(r);
@@ -499,7 +514,7 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
     Item it = need();
     if (it.code != 0) throw DxfFailure{it.line, "table record expected"};
     if (it.value == "ENDTAB") return;
-    if (it.value == "ENDSEC" || it.value == "TABLE" || it.value == "EOF")
+    if (it.value == "ENDSEC" || it.value == "TABLE" || it.value == "EOF" || it.value == "SECTION")
       throw DxfFailure{it.line, "table " + name + " is not closed"};
     const int line = it.line;
     Record r = record();
@@ -514,6 +529,7 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
       rec = new OdDbRegAppTableRecord();
     else
       rec = new OdDbBlockTableRecord();
+    std::unique_ptr<OdDbSymbolTableRecord> guard(rec);
     auto extra = std::make_shared<DbFileExtra>();
     extra->appGroups = p.appGroups;
     std::wstring recName;
@@ -561,18 +577,12 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
       }
       extra->own.emplace_back(b.code, b.value);
     }
-    if (recName.empty()) {
-      delete rec;
-      throw DxfFailure{line, name + " record without a name"};
-    }
-    if (table->has(recName.c_str())) {
-      delete rec;
-      throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
-    }
+    if (recName.empty()) throw DxfFailure{line, name + " record without a name"};
+    if (table->has(recName.c_str())) throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
     rec->setName(recName.c_str());
     rec->dbXData() = std::move(p.xdata);
     rec->dbSetFileExtra(extra);
-    OdDbObjectId id = add(rec, p.handle, line);
+    OdDbObjectId id = add(guard.release(), p.handle, line);
     rec->dbSetOwner(tableId);
     // Table records are appended without the open and close of a caller.
     const_cast<std::vector<OdDbObjectId>&>(table->recordIds()).push_back(id);
@@ -591,7 +601,7 @@ void Reader::entities() {
     if (it.value == "SECTION" || it.value == "EOF") throw DxfFailure{it.line, "section ENTITIES is not closed"};
     const int line = it.line;
     Record r = record();
-    entity(it.value, r, line);
+    entity(std::string(it.value), r, line);
   }
 }
 
@@ -599,7 +609,7 @@ struct PointAcc {
   double v[3] = {0, 0, 0};
 };
 
-void Reader::entity(const std::string& type, const Record& r, int line) {
+void Reader::entity(const std::string& type, Record& r, int line) {
   const bool modelled = type == "LINE" || type == "ARC" || type == "CIRCLE" || type == "TEXT" ||
                         type == "LWPOLYLINE" || type == "MLINE";
   if (!modelled) {
@@ -638,7 +648,6 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
     pend.owner = owner;
     pend.layer = layer;
     pend.paper = paper;
-    m_pendingOf[raw->handle().value()] = m_pending.size();
     m_pending.push_back(std::move(pend));
     return;
   }
@@ -664,7 +673,8 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
   else
     ent = mline = new OdDbMline();
   std::unique_ptr<OdDbEntity> guard(ent);
-  auto extra = std::make_shared<DbFileExtra>();
+  DbFileExtra extraData;
+  DbFileExtra* extra = &extraData;
   extra->appGroups = std::move(p.appGroups);
   Pending pend;
   bool own = false;  // past the entity's own subclass marker
@@ -830,13 +840,12 @@ void Reader::entity(const std::string& type, const Record& r, int line) {
     for (const OdGePoint3d& v : mverts) mline->appendSeg(v);
   }
   ent->dbXData() = std::move(p.xdata);
-  if (!extra->appGroups.empty() || !extra->common.empty() || !extra->own.empty()) ent->dbSetFileExtra(extra);
-  guard.release();
-  add(ent, p.handle, line);
+  if (!extra->appGroups.empty() || !extra->common.empty() || !extra->own.empty())
+    ent->dbSetFileExtra(std::make_shared<DbFileExtra>(std::move(extraData)));
+  add(guard.release(), p.handle, line);
   pend.obj = ent;
   pend.owner = p.owner;
   pend.reactors = std::move(p.reactors);
-  m_pendingOf[ent->handle().value()] = m_pending.size();
   m_pending.push_back(std::move(pend));
 }
 
@@ -849,10 +858,11 @@ void Reader::objects() {
     if (it.value == "SECTION" || it.value == "EOF") throw DxfFailure{it.line, "section OBJECTS is not closed"};
     const int line = it.line;
     Record r = record();
-    const std::string type = it.value;
+    const std::string type(it.value);
     if (type == "DICTIONARY") {
       Parts p = split(r, line);
       auto* d = new OdDbDictionary();
+      std::unique_ptr<OdDbDictionary> guard(d);
       auto extra = std::make_shared<DbFileExtra>();
       extra->appGroups = std::move(p.appGroups);
       Pending pend;
@@ -862,12 +872,10 @@ void Reader::objects() {
         const Item& b = p.body[i];
         if (b.code == 100) continue;
         if (b.code == 3) {
-          if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360)) {
-            delete d;
+          if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360))
             throw DxfFailure{b.line, "dictionary entry without an object"};
-          }
           hard = hard || p.body[i + 1].code == 360;
-          pend.entries.emplace_back(b.value, toHandle(p.body[i + 1]));
+          pend.entries.emplace_back(std::string(b.value), toHandle(p.body[i + 1]));
           ++i;
           continue;
         }
@@ -881,7 +889,7 @@ void Reader::objects() {
       d->dbSetFileFlags(hard, cloning);
       d->dbXData() = std::move(p.xdata);
       if (!extra->appGroups.empty() || !extra->own.empty()) d->dbSetFileExtra(extra);
-      OdDbObjectId id = add(d, p.handle, line);
+      OdDbObjectId id = add(guard.release(), p.handle, line);
       if (first) m_rootDict = id;
       pend.obj = d;
       pend.owner = p.owner;
@@ -891,6 +899,7 @@ void Reader::objects() {
     } else if (type == "GROUP") {
       Parts p = split(r, line);
       auto* g = new OdDbGroup();
+      std::unique_ptr<OdDbGroup> guard(g);
       auto extra = std::make_shared<DbFileExtra>();
       extra->appGroups = std::move(p.appGroups);
       Pending pend;
@@ -906,7 +915,7 @@ void Reader::objects() {
       }
       g->dbXData() = std::move(p.xdata);
       if (!extra->appGroups.empty()) g->dbSetFileExtra(extra);
-      OdDbObjectId id = add(g, p.handle, line);
+      OdDbObjectId id = add(guard.release(), p.handle, line);
       pend.obj = g;
       pend.owner = p.owner;
       m_pendingOf[id.handle().value()] = m_pending.size();
@@ -958,14 +967,23 @@ void Reader::resolve() {
 
   auto idOf = [&](uint64_t h) { return h ? m_db.getOdDbObjectId(OdDbHandle(h)) : OdDbObjectId(); };
   std::unordered_map<std::string, OdDbObjectId> layers, linetypes;
+  std::unordered_map<std::string, OdDbObjectId> exact;
   auto named = [&](std::unordered_map<std::string, OdDbObjectId>& cache, OdDbObjectId tableId, const std::string& name,
                    bool layer) {
+    if (layer) {
+      auto hit = exact.find(name);
+      if (hit != exact.end()) return hit->second;
+    }
     const std::string key = folded(name);
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) {
+      if (layer) exact.emplace(name, it->second);
+      return it->second;
+    }
     OdDbSymbolTable* table = OdDbSymbolTable::cast(tableId.stub()->m_object);
     OdDbObjectId id;
     const std::wstring w = wide(name);
+    if (w.empty()) return layer ? m_db.layerZero() : m_db.continuousLinetype();
     if (table->getAt(w.c_str(), id) != eOk) {
       // Names used but not defined get a record, as a CAD program does on loading.
       OdDbSymbolTableRecord* rec = layer ? static_cast<OdDbSymbolTableRecord*>(new OdDbLayerTableRecord())
@@ -975,6 +993,7 @@ void Reader::resolve() {
       const_cast<std::vector<OdDbObjectId>&>(table->recordIds()).push_back(id);
     }
     cache.emplace(key, id);
+    if (layer) exact.emplace(name, id);
     return id;
   };
 

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <unordered_map>
+#include <vector>
+
 #include "DbRawObject.h"
 #include "DxfFile.h"
 #include "KelPath.h"
@@ -24,9 +27,22 @@ class DxfOut {
   std::string s;
 
   void code(int c) {
+    // Group codes as a right-aligned field of three, from a table.
+    static const std::vector<std::string> kCodes = [] {
+      std::vector<std::string> t(1072);
+      for (int i = 0; i < 1072; ++i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d\n", i);
+        t[i] = buf;
+      }
+      return t;
+    }();
+    if (c >= 0 && c < 1072) {
+      s += kCodes[c];
+      return;
+    }
     char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
-    s.append(buf, static_cast<size_t>(n));
+    s.append(buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "%3d\n", c)));
   }
   void str(int c, const std::string& v) {
     code(c);
@@ -41,15 +57,50 @@ class DxfOut {
   void wstr(int c, const std::wstring& v) { str(c, KelWideToUtf8(v)); }
   void real(int c, double v) {
     code(c);
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s.append(buf, r.ptr);
-    // Keep a decimal point, as drawing files usually show it.
-    bool hasDot = false;
-    for (char* p = buf; p < r.ptr; ++p)
-      if (*p == '.' || *p == 'e' || *p == 'n' || *p == 'i') hasDot = true;
-    if (!hasDot) s += ".0";
+    char buf[40];
+    s.append(buf, formatReal(buf, v));
     s += '\n';
+  }
+  // Shortest text that reads back as v, with a decimal point. Values with
+  // few decimals (most coordinates) take a fast exact path.
+  static size_t formatReal(char* buf, double v) {
+    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double a = std::fabs(v);
+    if (a < 1e9) {
+      for (int k = 0; k <= 8; ++k) {
+        const double scaled = a * kPow10[k];
+        if (scaled >= 9007199254740992.0) break;
+        const double n = std::floor(scaled);
+        if (n != scaled || n / kPow10[k] != a) continue;
+        unsigned long long digits = static_cast<unsigned long long>(n);
+        char tmp[32];
+        int len = 0;
+        for (int i = 0; i < k; ++i) {
+          tmp[len++] = static_cast<char>('0' + digits % 10);
+          digits /= 10;
+        }
+        if (k == 0) tmp[len++] = '0';
+        tmp[len++] = '.';
+        do {
+          tmp[len++] = static_cast<char>('0' + digits % 10);
+          digits /= 10;
+        } while (digits);
+        size_t out = 0;
+        if (std::signbit(v)) buf[out++] = '-';
+        while (len > 0) buf[out++] = tmp[--len];
+        return out;
+      }
+    }
+    auto r = std::to_chars(buf, buf + 32, v);
+    size_t out = static_cast<size_t>(r.ptr - buf);
+    bool hasDot = false;
+    for (size_t i = 0; i < out; ++i)
+      if (buf[i] == '.' || buf[i] == 'e' || buf[i] == 'n' || buf[i] == 'i') hasDot = true;
+    if (!hasDot) {
+      buf[out++] = '.';
+      buf[out++] = '0';
+    }
+    return out;
   }
   void integer(int c, long long v) {
     code(c);
@@ -58,7 +109,15 @@ class DxfOut {
     s.append(buf, r.ptr);
     s += '\n';
   }
-  void handle(int c, OdDbHandle h) { wstr(c, h.ascii().str()); }
+  void handle(int c, OdDbHandle h) {
+    code(c);
+    char buf[24];
+    char* e = std::to_chars(buf, buf + sizeof buf, h.value(), 16).ptr;
+    for (char* p = buf; p < e; ++p)
+      if (*p >= 'a') *p = static_cast<char>(*p - 'a' + 'A');
+    s.append(buf, e);
+    s += '\n';
+  }
   void point(int c, const OdGePoint3d& p) {
     real(c, p.x);
     real(c + 10, p.y);
@@ -100,6 +159,9 @@ class Writer {
 
   const OdDbDatabase& m_db;
   void findMlineStyle();
+  const std::string& recordName(OdDbObjectId id);
+  std::unordered_map<const DbStub*, std::string> m_names;
+  std::unordered_map<const OdRxClass*, std::string> m_types;
   uint64_t m_next;
   uint64_t m_seed;
   std::string m_mlineStyle = "0";  // handle of the style program-made multilines use
@@ -178,7 +240,8 @@ void Writer::xdata(DxfOut& o, const OdDbObject* obj) {
 std::string Writer::run() {
   findMlineStyle();
   DxfOut body;
-  body.s.reserve(1 << 16);
+  const auto* msr = OdDbBlockTableRecord::cast(m_db.modelSpaceId().stub()->m_object);
+  body.s.reserve((1 << 16) + 160 * msr->entityIds().size());
   tables(body);
   blocks(body);
   entities(body);
@@ -390,9 +453,11 @@ void Writer::blocks(DxfOut& o) {
   o.str(0, "ENDSEC");
 }
 
-static std::string recordName(OdDbObjectId id) {
+const std::string& Writer::recordName(OdDbObjectId id) {
+  auto it = m_names.find(id.stub());
+  if (it != m_names.end()) return it->second;
   const OdDbSymbolTableRecord* r = live(id) ? OdDbSymbolTableRecord::cast(id.stub()->m_object) : nullptr;
-  return r ? KelWideToUtf8(r->name()) : std::string("0");
+  return m_names[id.stub()] = r ? KelWideToUtf8(r->name()) : std::string("0");
 }
 
 void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
@@ -401,7 +466,8 @@ void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
     o.raw(raw->items());
     return;
   }
-  const std::string typeName = KelWideToUtf8(ent->isA()->dxfName());
+  std::string& typeName = m_types[ent->isA()];
+  if (typeName.empty()) typeName = KelWideToUtf8(ent->isA()->dxfName());
   objectStart(o, typeName.c_str(), ent, ent->ownerId());
   o.str(100, "AcDbEntity");
   if (ent->ownerId() == m_db.paperSpaceId()) o.integer(67, 1);

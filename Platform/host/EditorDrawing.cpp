@@ -206,7 +206,8 @@ bool AppendToGroup(OdDbObjectId group, const std::vector<OdDbObjectId>& members)
 
 bool ExplodeGroup(OdDbObjectId group) {
   CString name;
-  bool named = WithGroupDictionary(OdDb::kForRead, [&](OdDbDictionary* dict) { return dict->nameAt(group, name) == eOk; });
+  bool named =
+      WithGroupDictionary(OdDb::kForRead, [&](OdDbDictionary* dict) { return dict->nameAt(group, name) == eOk; });
   if (!named) return false;
   if (!WithGroupDictionary(OdDb::kForWrite, [&](OdDbDictionary* dict) { return dict->remove(name) == eOk; }))
     return false;

@@ -36,8 +36,8 @@ CString EditorCommandArg::Describe() const {
     case 5005:
       return L"\"" + text + L"\"";
     case 5009:
-      return L"(" + EditorFormatReal(point[0]) + L"," + EditorFormatReal(point[1]) + L"," +
-             EditorFormatReal(point[2]) + L")";
+      return L"(" + EditorFormatReal(point[0]) + L"," + EditorFormatReal(point[1]) + L"," + EditorFormatReal(point[2]) +
+             L")";
     case 5001:
       return EditorFormatReal(real);
     case 5004:

@@ -94,8 +94,9 @@ class EditorRecorder {
   // --- used by the host itself
   void Record(const EditorEvent& event) { m_events.push_back(event); }
   // Records an event of this kind and text and shows the line given.
-  void RecordShown(EditorEvent::Kind kind, const CString& text, const CString& shown, const CString& detail = CString());
-  void Show(const CString& text);  // appends to the transcript and the sink
+  void RecordShown(EditorEvent::Kind kind, const CString& text, const CString& shown,
+                   const CString& detail = CString());
+  void Show(const CString& text);   // appends to the transcript and the sink
   void Error(const CString& line);  // a host error line, recorded and shown
   bool TakeAnswer(const CString& prompt, EditorAnswer& answer);
   bool ForcedResult(const CString& command, int& result) const;

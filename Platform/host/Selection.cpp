@@ -12,7 +12,9 @@
 
 namespace {
 
-bool Selectable(OdDbObjectId id) { return !id.isNull() && !EditorDrawing::IsErased(id) && !EditorDrawing::OnFrozenLayer(id); }
+bool Selectable(OdDbObjectId id) {
+  return !id.isNull() && !EditorDrawing::IsErased(id) && !EditorDrawing::OnFrozenLayer(id);
+}
 
 bool GroupSelection() { return (Sysvar::Instance().Get(L"PICKSTYLE") & 1) != 0; }
 

@@ -16,8 +16,8 @@ Sysvar& Sysvar::Instance() {
 
 void Sysvar::Reset() {
   m_vars = {
-      {L"OSMODE", {0, 0, 32767}},  {L"CMDECHO", {1, 0, 1}},  {L"PICKSTYLE", {1, 0, 3}},
-      {L"HIGHLIGHT", {1, 0, 1}},   {L"SNAPMODE", {0, 0, 1}}, {L"BLIPMODE", {0, 0, 1}},
+      {L"OSMODE", {0, 0, 32767}}, {L"CMDECHO", {1, 0, 1}},  {L"PICKSTYLE", {1, 0, 3}},
+      {L"HIGHLIGHT", {1, 0, 1}},  {L"SNAPMODE", {0, 0, 1}}, {L"BLIPMODE", {0, 0, 1}},
   };
 }
 

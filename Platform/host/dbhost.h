@@ -5,6 +5,7 @@
 #include "DbResbuf.h"
 #include "DbTestHooks.h"
 #include "DbUcs.h"
+#include "DxfFile.h"
 #include "Journal.h"
 #include "OdDbArc.h"
 #include "OdDbCircle.h"
@@ -15,4 +16,5 @@
 #include "OdDbPolyline.h"
 #include "OdDbText.h"
 #include "OdGePoint3d.h"
+#include "SvgFile.h"
 #include "gcdb.h"

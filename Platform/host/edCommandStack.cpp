@@ -3,8 +3,8 @@
 #include "DbResbuf.h"
 #include "EditorRecorder.h"
 
-int OdEdCommandStack::addCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName,
-                                 int flags, GcRxFunctionPtr handler, HINSTANCE module) {
+int OdEdCommandStack::addCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName, int flags,
+                                 GcRxFunctionPtr handler, HINSTANCE module) {
   if (!globalName || !*globalName || !handler) return RTERROR;
   CString key = EditorCommandKey(globalName);
   for (const OdEdCommandEntry& c : m_commands)

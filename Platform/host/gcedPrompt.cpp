@@ -126,8 +126,8 @@ int AskValue(Want want, const double* base, const wchar_t* prompt, double* out) 
     }
     if (!MatchKeyword(k, t).IsEmpty()) return RTKWORD;
     r.Error(want == Want::kPoint || want == Want::kPick ? L"Invalid point: " + t
-            : want == Want::kDist ? L"Requires a distance or a point: " + t
-                                  : L"Requires an angle or a point: " + t);
+            : want == Want::kDist                       ? L"Requires a distance or a point: " + t
+                                                        : L"Requires an angle or a point: " + t);
   }
 }
 

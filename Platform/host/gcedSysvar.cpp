@@ -1,8 +1,9 @@
 // gcedGetVar/gcedSetVar, gcedFindFile and the user-interface library entries.
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include "EditorDrawing.h"
 #include "EditorRecorder.h"

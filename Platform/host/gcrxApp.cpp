@@ -19,23 +19,40 @@ int GcRxDbxApp::On_kNullMsg(void*) { return 0; }
 
 int GcRxDbxApp::OnMessage(int msg, void* pkt) {
   switch (msg) {
-    case GcRx::kNullMsg: return On_kNullMsg(pkt);
-    case GcRx::kInitAppMsg: return On_kInitAppMsg(pkt);
-    case GcRx::kUnloadAppMsg: return On_kUnloadAppMsg(pkt);
-    case GcRx::kLoadDwgMsg: return On_kLoadDwgMsg(pkt);
-    case GcRx::kUnloadDwgMsg: return On_kUnloadDwgMsg(pkt);
-    case GcRx::kInvkSubrMsg: return On_kInvkSubrMsg(pkt);
-    case GcRx::kCfgMsg: return On_kCfgMsg(pkt);
-    case GcRx::kEndMsg: return On_kEndMsg(pkt);
-    case GcRx::kQuitMsg: return On_kQuitMsg(pkt);
-    case GcRx::kSaveMsg: return On_kSaveMsg(pkt);
-    case GcRx::kDependencyMsg: return On_kDependencyMsg(pkt);
-    case GcRx::kNoDependencyMsg: return On_kNoDependencyMsg(pkt);
-    case GcRx::kOleUnloadAppMsg: return On_kOleUnloadAppMsg(pkt);
-    case GcRx::kPreQuitMsg: return On_kPreQuitMsg(pkt);
-    case GcRx::kInitDialogMsg: return On_kInitDialogMsg(pkt);
-    case GcRx::kEndDialogMsg: return On_kEndDialogMsg(pkt);
-    default: return 0;
+    case GcRx::kNullMsg:
+      return On_kNullMsg(pkt);
+    case GcRx::kInitAppMsg:
+      return On_kInitAppMsg(pkt);
+    case GcRx::kUnloadAppMsg:
+      return On_kUnloadAppMsg(pkt);
+    case GcRx::kLoadDwgMsg:
+      return On_kLoadDwgMsg(pkt);
+    case GcRx::kUnloadDwgMsg:
+      return On_kUnloadDwgMsg(pkt);
+    case GcRx::kInvkSubrMsg:
+      return On_kInvkSubrMsg(pkt);
+    case GcRx::kCfgMsg:
+      return On_kCfgMsg(pkt);
+    case GcRx::kEndMsg:
+      return On_kEndMsg(pkt);
+    case GcRx::kQuitMsg:
+      return On_kQuitMsg(pkt);
+    case GcRx::kSaveMsg:
+      return On_kSaveMsg(pkt);
+    case GcRx::kDependencyMsg:
+      return On_kDependencyMsg(pkt);
+    case GcRx::kNoDependencyMsg:
+      return On_kNoDependencyMsg(pkt);
+    case GcRx::kOleUnloadAppMsg:
+      return On_kOleUnloadAppMsg(pkt);
+    case GcRx::kPreQuitMsg:
+      return On_kPreQuitMsg(pkt);
+    case GcRx::kInitDialogMsg:
+      return On_kInitDialogMsg(pkt);
+    case GcRx::kEndDialogMsg:
+      return On_kEndDialogMsg(pkt);
+    default:
+      return 0;
   }
 }
 

@@ -83,6 +83,7 @@ void KelActionUiDriver::ReportError(const CString& error) {
 int KelActionUiDriver::MessageBox(const CString& text, const CString& caption, UINT type) {
   (void)caption;
   m_messages.push_back(text);
+  if (m_messages.size() > 256) m_messages.pop_front();  // a long session keeps only the recent ones
   Print(L"[メッセージ] " + text);
   if ((type & MB_TYPEMASK) == MB_OK) return IDOK;
   CString line;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -44,10 +46,10 @@ std::string Plugin() { return "--load " + Bin("KelTestPlugin.grx"); }
 TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
   KelTempDir dir;
   GcadRun r = Gcad(dir, Plugin(),
-               "; a comment line\n"
-               "TESTLINE\n0,0\n@100,0\n"
-               "(tprint \"こんにちは\")\n"
-               "(tprint 1)\n");
+                   "; a comment line\n"
+                   "TESTLINE\n0,0\n@100,0\n"
+                   "(tprint \"こんにちは\")\n"
+                   "(tprint 1)\n");
   EXPECT_EQ(r.code, 0) << r.out;
   // The command line as a CAD host prints it: prompts with what was typed.
   EXPECT_NE(r.out.find("Command: TESTLINE\nFirst point: 0,0\nSecond point: @100,0"), std::string::npos) << r.out;
@@ -61,7 +63,7 @@ TEST(GcadTest, RunsAPluginCommandAndALispCallFromAScript) {
 // The lines of a drawing's model space, and its groups with their members.
 struct Drawing {
   std::vector<std::pair<OdGePoint3d, OdGePoint3d>> lines;
-  std::vector<std::wstring> layers;  // of the lines
+  std::vector<std::wstring> layers;                     // of the lines
   std::vector<std::pair<std::wstring, size_t>> groups;  // name, member count
 };
 
@@ -121,11 +123,12 @@ TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
     CString error;
     ASSERT_EQ(DxfWriteFile(db, CString::FromUtf8(dir / "in.dxf"), error), eOk) << error.ToUtf8();
   }
-  GcadRun r = Gcad(dir, Plugin() + " --open " + (dir / "in.dxf") + " --save " + (dir / "out.dxf"),
-               "TESTLINE\n0,0\n@100,0\n"
-               "TESTGROUP\nG1\n-1,-1\n101,1\n90\n"
-               "_line\n0,200\n10,200\n\n"
-               "_u\n");
+  GcadRun r = Gcad(
+      dir, Plugin() + " --open " + (dir / "in.dxf") + " --save " + (dir / "out.dxf") + " --svg " + (dir / "out.svg"),
+      "TESTLINE\n0,0\n@100,0\n"
+      "TESTGROUP\nG1\n-1,-1\n101,1\n90\n"
+      "_line\n0,200\n10,200\n\n"
+      "_u\n");
   ASSERT_EQ(r.code, 0) << r.out;
   Drawing d = Read(dir / "out.dxf");
   // The wall as opened; the test line turned by 90 degrees about (-1, -1);
@@ -138,12 +141,33 @@ TEST(GcadTest, OpensRunsAndSavesTheDrawing) {
   ASSERT_EQ(d.groups.size(), 1u);
   EXPECT_EQ(d.groups[0].first, L"G1");
   EXPECT_EQ(d.groups[0].second, 1u);
+  // The picture is written too, with the wall's layer in it.
+  std::ifstream svg(dir / "out.svg");
+  std::string picture((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(picture.find("<svg"), std::string::npos);
+  EXPECT_NE(picture.find("壁"), std::string::npos);
 
   // A file that is not a drawing: one line naming where reading stopped.
   KelTempDir::WriteBytes(dir / "bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot a number\n");
   GcadRun bad = Gcad(dir, "--open " + (dir / "bad.dxf"), "");
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.out.find("cannot open"), std::string::npos) << bad.out;
+}
+
+TEST(GcadTest, TheTerminalReadsTheSameLinesAndGoesOnAfterAMistake) {
+  KelTempDir dir;
+  KelTempDir::WriteBytes(dir / "typed.txt", "NOSUCH\nTESTLINE\n0,0\n0,50\n");
+  std::string cmd = Bin("gcad") + " " + Plugin() + " --save " + (dir / "out.dxf") + " < " + (dir / "typed.txt") +
+                    " > " + (dir / "log.txt") + " 2>&1";
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream log(dir / "log.txt");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Unknown command \"NOSUCH\"."), std::string::npos) << text;
+  Drawing d = Read(dir / "out.dxf");
+  ASSERT_EQ(d.lines.size(), 1u);
+  EXPECT_TRUE(d.lines[0].second.isEqualTo(OdGePoint3d(0, 50, 0)));
 }
 
 TEST(GcadTest, DialogsAndMessageBoxesReadTheSameLines) {

@@ -50,4 +50,42 @@ TEST_F(GuiSheetTest, LayerPageEmptiedTargetListGivesAnEmptyList) {
   EXPECT_EQ(Main().m_strListDst, L",WALL");
 }
 
+// The combos take the candidates as they are, a trailing comma giving an
+// empty item, and select the first item that begins with the stored layer.
+TEST_F(GuiSheetTest, LayerCombosSelectByTheStoredLayersBeginning) {
+  Main().SetLayerInfo(L"B,A-1,");
+  SetIni(DatPath(), L"DEF_LAYER", L"FITTING", L"a");
+  KelTestUiDriver ui({L"tab レイヤー設定", L"expect items #1009 \"\" A-1 B", L"expect selected #1009 A-1",
+                      L"expect items #1013 A-1 B", L"ok"});
+  ASSERT_EQ(Main().kelGuiMain(L"A11"), GUIRET_OK);
+  ExpectNoErrors(ui);
+  EXPECT_EQ(Main().m_strFitting, L"A-1");
+}
+
+// One click moves at most 256 selected layers; the rest stay selectable.
+TEST_F(GuiSheetTest, LayerPageMovesAtMost256LayersAClick) {
+  CString strLayers;
+  for (int i = 0; i < 300; ++i) strLayers.AppendFormat(i ? L",L%03d" : L"L%03d", i);
+  Main().SetLayerInfo(strLayers);
+  SetIni(DatPath(), L"DEF_LAYER", L"LIST_DST", L"L000");
+  KelTestUiDriver ui({L"tab レイヤー設定"});
+  ui.Add([](CWnd& dialog) {
+    CWnd* pPage = dynamic_cast<CPropertySheet&>(dialog).GetActivePage();
+    ASSERT_NE(pPage, nullptr);
+    auto* pList = dynamic_cast<CListBox*>(pPage->GetDlgItem(1013));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->GetCount(), 299);
+    pList->SetSel(-1, TRUE);
+  });
+  ui.Add(L"click 追加 >>");
+  ui.Add(L"ok");
+  ASSERT_EQ(Main().kelGuiMain(L"A11"), GUIRET_OK);
+  ExpectNoErrors(ui);
+  int nCount = 1;
+  for (int i = 0; i < Main().m_strListDst.GetLength(); ++i) nCount += Main().m_strListDst.GetAt(i) == L',';
+  EXPECT_EQ(nCount, 257);
+  EXPECT_EQ(Main().m_strListDst.Left(9), L"L000,L001");
+  EXPECT_EQ(Main().m_strListDst.Right(4), L"L256");
+}
+
 }  // namespace

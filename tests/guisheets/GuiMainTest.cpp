@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "CKelGuiPropertySheet.h"
+#include "CKelGuiSPropertySheet.h"
 #include "GuiSheetFixture.h"
 #include "KelGuiTypeTitle.h"
 
@@ -242,6 +244,21 @@ TEST_F(GuiSheetTest, InstalledDataOpensTheCommonTypes) {
     EXPECT_EQ(nResult, GUIRET_OK) << CString(pszType).ToUtf8();
     EXPECT_EQ(Main().m_nNumber, _wtol(pszType + 1)) << CString(pszType).ToUtf8();
   }
+}
+
+TEST_F(GuiSheetTest, PagesAreMadeByTheirRunTimeClasses) {
+  for (const CRuntimeClass* pClass : {RUNTIME_CLASS(CKelGuiProPageGeneral1), RUNTIME_CLASS(CKelGuiProPageGeneral2),
+                                      RUNTIME_CLASS(CKelGuiProPageDetail), RUNTIME_CLASS(CKelGuiProPageLayer1),
+                                      RUNTIME_CLASS(CKelGuiSProPageGeneral1), RUNTIME_CLASS(CKelGuiSProPageGeneral2),
+                                      RUNTIME_CLASS(CKelGuiSProPageDetail)}) {
+    CObject* pObject = pClass->CreateObject();
+    ASSERT_NE(pObject, nullptr) << pClass->m_lpszClassName;
+    EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CPropertyPage))) << pClass->m_lpszClassName;
+    EXPECT_EQ(pObject->GetRuntimeClass(), pClass);
+    delete pObject;
+  }
+  CKelGuiPropertySheet sheet(L"", nullptr);
+  EXPECT_TRUE(sheet.IsKindOf(RUNTIME_CLASS(CPropertySheet)));
 }
 
 TEST_F(GuiSheetTest, FactoryMakesAnObjectTheCallerDeletesThroughItsBase) {

@@ -1,6 +1,7 @@
 // The sheets of types A, C and E driven as a user would.
 #include <gtest/gtest.h>
 
+#include "CKelGuiPropertySheet.h"
 #include "GuiSheetFixture.h"
 #include "KelGuiCurFinish.h"
 
@@ -31,6 +32,15 @@ TEST_F(GuiSheetTest, A11SheetShowsItsValuesByTheMarkers) {
   KelTestUiDriver ui;
   ui.Add(ExpectTabs({L"一般", L"詳細", L"レイヤー設定"}));
   ui.Add(ExpectRendered(L"#1026 picture A11\n"));
+  ui.Add([](CWnd& dialog) {
+    auto& sheet = dynamic_cast<CKelGuiPropertySheet&>(dialog);
+    EXPECT_EQ(sheet.m_psh.dwFlags & (PSH_HASHELP | PSH_NOAPPLYNOW), static_cast<DWORD>(PSH_NOAPPLYNOW));
+    for (CPropertyPage* pPage :
+         {static_cast<CPropertyPage*>(&sheet.m_pageGeneral1), static_cast<CPropertyPage*>(&sheet.m_pageGeneral2),
+          static_cast<CPropertyPage*>(&sheet.m_pageDetail), static_cast<CPropertyPage*>(&sheet.m_pageLayer)})
+      EXPECT_EQ(pPage->m_psp.dwFlags & PSP_HASHELP, 0u);
+    EXPECT_EQ(sheet.m_strTypeTitle, L"内片引窓 (A11)");
+  });
   for (LPCWSTR line : {
            L"expect title 詳細建具 内片引窓 (A11)",
            L"expect tab 一般",

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "CKelGuiSPropertySheet.h"
 #include "GuiSheetFixture.h"
 #include "KelGuiCurFinish.h"
 
@@ -36,6 +37,12 @@ TEST_F(GuiSheetTest, F14FirstUseSeedsTheUsersFileAndRemembersL1L3AndT6) {
                       L"expect text ｔ６ 8",
                       L"set L1 25"});
   ui.Add(ExpectRendered(L"#2036 picture DD\n"));
+  ui.Add([](CWnd& dialog) {
+    auto& sheet = dynamic_cast<CKelGuiSPropertySheet&>(dialog);
+    EXPECT_EQ(sheet.m_psh.dwFlags & (PSH_HASHELP | PSH_NOAPPLYNOW), static_cast<DWORD>(PSH_NOAPPLYNOW));
+    EXPECT_EQ(sheet.m_pageSGeneral2.m_psp.dwFlags & PSP_HASHELP, 0u);
+    EXPECT_EQ(sheet.GetPageCount(), 3);
+  });
   ui.Add(L"tab 一般");
   ui.Add(ExpectRendered(L"#2039 picture F14\n"));
   ui.Add(L"ok");

@@ -1,4 +1,5 @@
 // Host commands through gcedCommand, checked on the drawing they leave.
+#include "CommandProcessor.h"
 #include "EditorTestFixture.h"
 #include "OdDbText.h"
 
@@ -40,9 +41,9 @@ TEST_F(CommandTest, RotateGroupAboutBaseInDegrees) {
   OdDbObjectId b = AddLine(10, 5, 10, 10);
   OdDbObjectId other = AddLine(30, 0, 40, 0);
   AddGroup(L"KEL_FIT", {a, b});
-  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_FIT", RTSTR, L"", RT3DPOINT, P(10, 0), RTANG, 90.0,
-                        0),
-            RTNORM);
+  EXPECT_EQ(
+      gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_FIT", RTSTR, L"", RT3DPOINT, P(10, 0), RTANG, 90.0, 0),
+      RTNORM);
   ExpectNear(Start(a), 10, 0);
   ExpectNear(End(a), 10, 10);
   ExpectNear(Start(b), 5, 0);
@@ -54,9 +55,9 @@ TEST_F(CommandTest, RotateGroupAboutBaseInDegrees) {
                         RTSTR, L"", 0),
             RTNORM);
   // A group that does not exist: the call fails whole.
-  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_GONE", RTSTR, L"", RT3DPOINT, P(0, 0), RTANG,
-                        45.0, 0),
-            RTERROR);
+  EXPECT_EQ(
+      gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_GONE", RTSTR, L"", RT3DPOINT, P(0, 0), RTANG, 45.0, 0),
+      RTERROR);
   ExpectNear(End(a), 10, 10);
 }
 
@@ -189,8 +190,8 @@ TEST_F(CommandTest, ArgumentsThatDoNotFitFailWhole) {
       {"unknown command", gcedCommand(RTSTR, L"_frobnicate", RTSTR, L"x", 0)},
       {"unknown option", gcedCommand(RTSTR, L"_undo", RTSTR, L"q", 0)},
       {"rotate without angle", gcedCommand(RTSTR, L"_rotate", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(0, 0), 0)},
-      {"rotate angle as text", gcedCommand(RTSTR, L"_rotate", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(0, 0),
-                                           RTSTR, L"ninety", 0)},
+      {"rotate angle as text",
+       gcedCommand(RTSTR, L"_rotate", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(0, 0), RTSTR, L"ninety", 0)},
       {"erase then junk", gcedCommand(RTSTR, L"_erase", RT3DPOINT, P(5, 0), RTSTR, L"", RTSTR, L"more", 0)},
       {"erase bad selection word", gcedCommand(RTSTR, L"_erase", RTSTR, L"zz", RTSTR, L"", 0)},
       {"ucs z without angle", gcedCommand(RTSTR, L"_ucs", RTSTR, L"z", 0)},
@@ -212,10 +213,16 @@ TEST_F(CommandTest, NamesPrefixesAndEmptyCalls) {
   EXPECT_EQ(Sysvar::Instance().Get(L"SNAPMODE"), 0);
   EXPECT_EQ(gcedCommand(RTSTR, L".blipmode", RTSTR, L"on", 0), RTNORM);
   EXPECT_EQ(Sysvar::Instance().Get(L"BLIPMODE"), 1);
-  EXPECT_EQ(gcedCommand(RTSTR, L"_ZOOM", RTSTR, L"W", RT3DPOINT, P(0, 0), RT3DPOINT, P(5, 5), 0), RTNORM);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_ZOOM", RTSTR, L"W", RT3DPOINT, P(5, 0), RT3DPOINT, P(0, 6), 0), RTNORM);
+  double lo[2], hi[2];
+  CommandProcessor::ViewRect(lo, hi);  // the view only
+  EXPECT_DOUBLE_EQ(lo[0], 0);
+  EXPECT_DOUBLE_EQ(hi[1], 6);
+  EXPECT_TRUE(IsLive(a));
   for (const wchar_t* name : {L"r", L"_select", L"-block", L"-insert", L"oops", L"_explode", L"_break"})
     EXPECT_EQ(gcedCommand(RTSTR, name, 0), RTNORM) << CString(name).ToUtf8();
-  EXPECT_EQ(gcedCommand(RTSTR, L"._ERASE", RTSTR, L"C", RT3DPOINT, P(5, -1), RT3DPOINT, P(6, 1), RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(gcedCommand(RTSTR, L"._ERASE", RTSTR, L"C", RT3DPOINT, P(5, -1), RT3DPOINT, P(6, 1), RTSTR, L"", 0),
+            RTNORM);
   EXPECT_FALSE(IsLive(a));
 }
 

@@ -102,7 +102,8 @@ TEST_F(LispModuleTest, StartUpRegistersCommandsAndFunctionsAndUnloadRemovesThem)
   EXPECT_EQ(Lisp::Instance().Functions().size(), 3u);
 
   // Commands run by global or local name, in any case, with or without "_".
-  for (const wchar_t* name : {L"TDRAW", L"_tdraw", L"teditlocal", L"_TEDIT"}) EXPECT_EQ(CommandLine::RunLine(name), RTNORM);
+  for (const wchar_t* name : {L"TDRAW", L"_tdraw", L"teditlocal", L"_TEDIT"})
+    EXPECT_EQ(CommandLine::RunLine(name), RTNORM);
   EXPECT_EQ(CommandLine::RunLine(L"_TEDITLOCAL"), RTERROR);  // "_" asks for a global name
   ModuleHost::Instance().UnloadAll();
   EXPECT_EQ(g_log.back(), "unload");

@@ -170,10 +170,9 @@ TEST_F(PromptTest, SystemVariables) {
     int value;
     int result;
   } cases[] = {
-      {L"OSMODE", 545, RTNORM},  {L"OSMODE", 0, RTNORM},      {L"OSMODE", -1, RTERROR},
-      {L"CMDECHO", 0, RTNORM},   {L"CMDECHO", 2, RTERROR},    {L"HIGHLIGHT", 1, RTNORM},
-      {L"PICKSTYLE", 3, RTNORM}, {L"PICKSTYLE", 4, RTERROR},  {L"pickstyle", 0, RTNORM},
-      {L"NOSUCHVAR", 1, RTERROR},
+      {L"OSMODE", 545, RTNORM},  {L"OSMODE", 0, RTNORM},     {L"OSMODE", -1, RTERROR},  {L"CMDECHO", 0, RTNORM},
+      {L"CMDECHO", 2, RTERROR},  {L"HIGHLIGHT", 1, RTNORM},  {L"PICKSTYLE", 3, RTNORM}, {L"PICKSTYLE", 4, RTERROR},
+      {L"pickstyle", 0, RTNORM}, {L"NOSUCHVAR", 1, RTERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CString(c.name).ToUtf8() + " " + std::to_string(c.value));

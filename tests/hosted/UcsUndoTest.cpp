@@ -230,9 +230,9 @@ TEST_F(UcsTest, TurnedUcsThenRotateAboutAUcsPoint) {
     EXPECT_NEAR(u[0], 0, 1e-12);
     EXPECT_NEAR(u[1], -10, 1e-12);
     double base[3] = {0, -10, 0};
-    ASSERT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_FIT", RTSTR, L"", RT3DPOINT, base, RTANG, 90.0,
-                          0),
-              RTNORM);
+    ASSERT_EQ(
+        gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"KEL_FIT", RTSTR, L"", RT3DPOINT, base, RTANG, 90.0, 0),
+        RTNORM);
     ASSERT_EQ(gcedCommand(RTSTR, L"_ucs", RTSTR, L"w", 0), RTNORM);
   });
   ExpectNear(Start(a), 10, 0);

@@ -55,9 +55,16 @@ class NameDialog : public CDialog {
 void TestDialog() {
   static bool registered = false;
   if (!registered) {
-    KelRegisterDialogTemplate({NameDialog::kTemplateId, L"名前", 120, 60, WS_CAPTION | DS_SETFONT, L"", 9,
-                               {KelLabel(L"名前", 5, 5, 30, 10), KelEdit(1001, 40, 5, 70, 12),
-                                KelPush(IDOK, L"OK", 10, 40, 40, 14), KelPush(IDCANCEL, L"キャンセル", 60, 40, 40, 14)}});
+    KelRegisterDialogTemplate(
+        {NameDialog::kTemplateId,
+         L"名前",
+         120,
+         60,
+         WS_CAPTION | DS_SETFONT,
+         L"",
+         9,
+         {KelLabel(L"名前", 5, 5, 30, 10), KelEdit(1001, 40, 5, 70, 12), KelPush(IDOK, L"OK", 10, 40, 40, 14),
+          KelPush(IDCANCEL, L"キャンセル", 60, 40, 40, 14)}});
     registered = true;
   }
   KelShowMessageBox(L"名前を入力してください", L"KELTEST", MB_OK);
