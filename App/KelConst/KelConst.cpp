@@ -1,4 +1,4 @@
-// The module's entry point as the host's loader sees it. The commands are
+// The module's entry points as the host's loader sees them. The commands are
 // registered here once the command frame is in place; until then the module
 // loads and answers every message with 0.
 #include "wintypes.h"
@@ -6,5 +6,7 @@
 extern "C" {
 
 __attribute__((visibility("default"))) int gcrxEntryPoint(int /*msg*/, void* /*appId*/) { return 0; }
+__attribute__((visibility("default"))) void* odrxCreateModuleObject() { return nullptr; }
+__attribute__((visibility("default"))) int odrxGetAPIVersion() { return 1; }
 
 }  // extern "C"

@@ -8,7 +8,7 @@
 #include "CKelParamFile.h"
 #include "KelGuiMessages.h"
 #include "KelGuiNumberCheck.h"
-#include "KelGuiSpecialFolders.h"
+#include "KelGuiUserFolders.h"
 #include "KelGuiTypeTitle.h"
 #include "gced.h"
 

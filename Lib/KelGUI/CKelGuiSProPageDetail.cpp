@@ -5,7 +5,7 @@
 #include "KelGuiPageValue.h"
 #include "KelGuiProfile.h"
 #include "KelGuiResource.h"
-#include "KelGuiSpecialFolders.h"
+#include "KelGuiUserFolders.h"
 
 IMPLEMENT_DYNCREATE(CKelGuiSProPageDetail, CPropertyPage)
 

@@ -50,7 +50,7 @@ bool ReadSelection(CommandInput& in, SelectionSet& set) {
     if (a.type != RTSTR) return false;
     CString k = Option(a.text);
     if (Is(k, {L"W", L"WINDOW", L"C", L"CROSSING"})) {
-      if (!in.NextPoint(L"\nSpecify first corner: ", p) || !in.NextPoint(L"\nSpecify opposite corner: ", q))
+      if (!in.NextPoint(L"\nFirst corner: ", p) || !in.NextPoint(L"\nOther corner: ", q))
         return false;
       set.AddWindow(p, q, k[0] == L'C');
     } else if (Is(k, {L"G", L"GROUP"})) {
@@ -96,7 +96,7 @@ int UcsCommand(CommandInput& in) {
   }
   if (Is(k, {L"Z"})) {
     double degrees = 0.0;
-    if (!in.NextReal(L"\nSpecify rotation angle about Z axis: ", degrees) || !in.OnlyEntersLeft()) return RTERROR;
+    if (!in.NextReal(L"\nRotation angle about Z: ", degrees) || !in.OnlyEntersLeft()) return RTERROR;
     Ucs::RotateZ(degrees * kPi / 180.0);
     return RTNORM;
   }
@@ -121,7 +121,7 @@ int Zoom(CommandInput& in) {
   CString k = Option(option);
   if (Is(k, {L"W", L"WINDOW"})) {
     double p[3], q[3];
-    if (!in.NextPoint(L"\nSpecify first corner: ", p) || !in.NextPoint(L"\nSpecify opposite corner: ", q) ||
+    if (!in.NextPoint(L"\nFirst corner: ", p) || !in.NextPoint(L"\nOther corner: ", q) ||
         !in.OnlyEntersLeft())
       return RTERROR;
     g_view[0] = std::fmin(p[0], q[0]);
@@ -152,8 +152,8 @@ int Erase(CommandInput& in) {
 int Rotate(CommandInput& in) {
   SelectionSet set;
   double base[3], degrees = 0.0;
-  if (!ReadSelection(in, set) || !in.NextPoint(L"\nSpecify base point: ", base) ||
-      !in.NextReal(L"\nSpecify rotation angle: ", degrees) || !in.OnlyEntersLeft())
+  if (!ReadSelection(in, set) || !in.NextPoint(L"\nBase point: ", base) ||
+      !in.NextReal(L"\nRotation angle: ", degrees) || !in.OnlyEntersLeft())
     return RTERROR;
   OdGePoint3d b = Ucs::ToWorld(base);
   for (const OdDbObjectId& id : Unlocked(set)) EditorDrawing::Rotate(id, b, degrees * kPi / 180.0);
@@ -163,8 +163,8 @@ int Rotate(CommandInput& in) {
 int Move(CommandInput& in) {
   SelectionSet set;
   double base[3], second[3];
-  if (!ReadSelection(in, set) || !in.NextPoint(L"\nSpecify base point: ", base) ||
-      !in.NextPoint(L"\nSpecify second point: ", second) || !in.OnlyEntersLeft())
+  if (!ReadSelection(in, set) || !in.NextPoint(L"\nBase point: ", base) ||
+      !in.NextPoint(L"\nSecond point: ", second) || !in.OnlyEntersLeft())
     return RTERROR;
   const double d[3] = {second[0] - base[0], second[1] - base[1], second[2] - base[2]};
   OdGeVector3d v = Ucs::VectorToWorld(d);
@@ -243,8 +243,8 @@ int Group(CommandInput& in) {
 int Text(CommandInput& in) {
   double p[3], height = 0.0, degrees = 0.0;
   CString text;
-  if (!in.NextPoint(L"\nSpecify start point of text: ", p) || !in.NextReal(L"\nSpecify height: ", height) ||
-      height <= 0.0 || !in.NextReal(L"\nSpecify rotation angle of text: ", degrees) ||
+  if (!in.NextPoint(L"\nStart point of text: ", p) || !in.NextReal(L"\nHeight: ", height) ||
+      height <= 0.0 || !in.NextReal(L"\nRotation angle of text: ", degrees) ||
       !in.NextString(L"\nEnter text: ", text) || !in.OnlyEntersLeft())
     return RTERROR;
   // An Enter that ends the text arrives with the next call and is ignored there.
@@ -254,11 +254,11 @@ int Text(CommandInput& in) {
 int Line(CommandInput& in) {
   std::vector<OdGePoint3d> points;
   double p[3];
-  if (!in.NextPoint(L"\nSpecify first point: ", p)) return RTERROR;
+  if (!in.NextPoint(L"\nFirst point: ", p)) return RTERROR;
   points.push_back(Ucs::ToWorld(p));
   while (true) {
     EditorCommandArg a;
-    if (!in.Next(L"\nSpecify next point: ", a) || CommandArgIsEnter(a)) break;
+    if (!in.Next(L"\nNext point: ", a) || CommandArgIsEnter(a)) break;
     if (!CommandArgPoint(a, p)) return RTERROR;
     points.push_back(Ucs::ToWorld(p));
   }

@@ -1,5 +1,6 @@
 #include "PrivateProfile.h"
 
+#include <list>
 #include <string>
 
 #include "KelFileIo.h"
@@ -22,14 +23,53 @@ bool HasLineBreak(LPCWSTR s) {
   return false;
 }
 
+// The system reads and writes one key at a time in the same few files;
+// parsing a large file for each key made a dialog slow to open. A parsed text
+// is reused only while the file's bytes are exactly those it stands for.
+struct CachedText {
+  std::string path;
+  std::string bytes;
+  KelIniText text;
+};
+
+std::list<CachedText>& Cache() {
+  static std::list<CachedText> cache;
+  return cache;
+}
+
+void Remember(const std::string& path, std::string bytes, KelIniText text) {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end(); ++it)
+    if (it->path == path) {
+      cache.erase(it);
+      break;
+    }
+  cache.push_front(CachedText{path, std::move(bytes), std::move(text)});
+  if (cache.size() > 8) cache.pop_back();
+}
+
+const KelIniText& ParsedText(const std::string& path, std::string&& bytes) {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end(); ++it) {
+    if (it->path == path && it->bytes == bytes) {
+      cache.splice(cache.begin(), cache, it);
+      return cache.front().text;
+    }
+  }
+  KelIniText text(bytes);
+  Remember(path, std::move(bytes), std::move(text));
+  return cache.front().text;
+}
+
 }  // namespace
 
 DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpDefault, LPWSTR lpReturnedString,
                                DWORD nSize, LPCWSTR lpFileName) {
   std::wstring value;
   std::string bytes;
-  if (lpAppName && lpKeyName && KelReadFile(KelNativePath(lpFileName), bytes) &&
-      KelIniText(bytes).Get(lpAppName, lpKeyName, value))
+  const std::string path = KelNativePath(lpFileName);
+  if (lpAppName && lpKeyName && KelReadFile(path, bytes) &&
+      ParsedText(path, std::move(bytes)).Get(lpAppName, lpKeyName, value))
     return CopyOut(value, lpReturnedString, nSize);
   std::wstring def = lpDefault ? lpDefault : L"";
   while (!def.empty() && def.back() == L' ') def.pop_back();
@@ -44,7 +84,10 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
   std::string bytes;
   // An existing file that cannot be read must not be replaced by a new one.
   if (!KelReadFile(path, bytes) && KelPathExists(path)) return FALSE;
-  KelIniText text(bytes);
+  KelIniText text = ParsedText(path, std::move(bytes));
   text.Set(lpAppName, lpKeyName, lpString);
-  return KelReplaceFile(path, text.Bytes()) ? TRUE : FALSE;
+  std::string written = text.Bytes();
+  if (!KelReplaceFile(path, written)) return FALSE;
+  Remember(path, std::move(written), std::move(text));
+  return TRUE;
 }

@@ -230,3 +230,23 @@ TEST(PrivateProfile, BackslashPathsAndTheEmptyFolderRule) {
 }
 
 }  // namespace
+
+TEST(PrivateProfile, ReadsFollowChangesMadeOutsideTheEngine) {
+  KelTempDir dir;
+  const std::string path = dir / "DUZUZADER.DAT";
+  const CString file = W(path);
+  wchar_t buf[256];
+  KelTempDir::WriteBytes(path, "[A11]\nW=1200\n");
+  ASSERT_EQ(GetPrivateProfileStringW(L"A11", L"W", L"", buf, 256, file), 4u);
+  EXPECT_STREQ(buf, L"1200");
+  // Same size, other bytes: another program rewrote the file.
+  KelTempDir::WriteBytes(path, "[A11]\nW=1500\n");
+  GetPrivateProfileStringW(L"A11", L"W", L"", buf, 256, file);
+  EXPECT_STREQ(buf, L"1500");
+  ASSERT_TRUE(WritePrivateProfileStringW(L"A11", L"H", L"900", file));
+  KelTempDir::WriteBytes(path, "[A11]\nW=1800\n");
+  GetPrivateProfileStringW(L"A11", L"H", L"", buf, 256, file);
+  EXPECT_STREQ(buf, L"");
+  GetPrivateProfileStringW(L"A11", L"W", L"", buf, 256, file);
+  EXPECT_STREQ(buf, L"1800");
+}

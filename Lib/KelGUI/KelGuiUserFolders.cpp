@@ -1,4 +1,4 @@
-#include "KelGuiSpecialFolders.h"
+#include "KelGuiUserFolders.h"
 
 wchar_t g_szCommonAppData[MAX_PATH];
 wchar_t g_szUserAppData[MAX_PATH];

@@ -1,7 +1,7 @@
 // The per-user folder mapping over settable special folders.
 #include <gtest/gtest.h>
 
-#include "KelGuiSpecialFolders.h"
+#include "KelGuiUserFolders.h"
 #include "KelTempDir.h"
 
 namespace {
