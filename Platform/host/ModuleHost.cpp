@@ -9,6 +9,7 @@
 #include "KelModule.h"
 #include "KelPath.h"
 #include "Lisp.h"
+#include "edCommandStack.h"
 #include "gcrxApp.h"
 
 void* ModuleOpenLibrary(const CString& path, CString& error) {
@@ -80,6 +81,7 @@ int ModuleHost::Start(std::unique_ptr<Module> module) {
     EditorRecorder::Instance().Error(m.name + L" refused to start.");
     Send(m, GcRx::kUnloadAppMsg, m.handle);
     Lisp::Instance().Forget(&m);
+    odedRegCmds()->removeModule(m.handle);  // no handler may outlive its library
     ModuleCloseLibrary(m.library);
     m_modules.pop_back();
     return RTERROR;
@@ -93,6 +95,7 @@ void ModuleHost::UnloadAll() {
     Module& m = *m_modules.back();
     Send(m, GcRx::kUnloadAppMsg, m.handle);
     Lisp::Instance().Forget(&m);
+    odedRegCmds()->removeModule(m.handle);  // no handler may outlive its library
     ModuleCloseLibrary(m.library);
     m_modules.pop_back();
   }

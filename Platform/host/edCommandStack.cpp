@@ -40,6 +40,11 @@ int OdEdCommandStack::removeGroup(const wchar_t* group) {
   return before != m_commands.size() ? RTNORM : RTERROR;
 }
 
+void OdEdCommandStack::removeModule(HINSTANCE module) {
+  if (!module) return;
+  for (auto it = m_commands.begin(); it != m_commands.end();) it = it->module == module ? m_commands.erase(it) : it + 1;
+}
+
 const OdEdCommandEntry* OdEdCommandStack::lookup(const CString& name) const {
   CString key = EditorCommandKey(name);
   if (key.IsEmpty()) return nullptr;

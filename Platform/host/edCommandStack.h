@@ -27,6 +27,8 @@ class OdEdCommandStack {
   // RTNORM; RTERROR when no such command is in that group.
   int removeCmd(const wchar_t* group, const wchar_t* globalName);
   int removeGroup(const wchar_t* group);
+  // Drops what a module left in the stack when it is unloaded.
+  void removeModule(HINSTANCE module);
   // The command called name (global name, with or without "_", or local
   // name), or null.
   const OdEdCommandEntry* lookup(const CString& name) const;

@@ -226,6 +226,16 @@ TEST_F(CommandTest, NamesPrefixesAndEmptyCalls) {
   EXPECT_FALSE(IsLive(a));
 }
 
+TEST_F(CommandTest, CommandsAreEchoedOnlyWithCmdecho) {
+  EXPECT_EQ(gcedCommand(RTSTR, L"snap", RTSTR, L"OFF", 0), RTNORM);
+  EXPECT_NE(Rec().Transcript().Find(L"Command: snap \"OFF\""), -1);
+  Rec().Clear();
+  Sysvar::Instance().Set(L"CMDECHO", 0);
+  EXPECT_EQ(gcedCommand(RTSTR, L"snap", RTSTR, L"OFF", 0), RTNORM);
+  EXPECT_TRUE(Rec().Transcript().IsEmpty());
+  EXPECT_EQ(Rec().CommandLines().size(), 1u);  // still recorded
+}
+
 TEST_F(CommandTest, ForcedResultHasNoEffect) {
   OdDbObjectId a = AddLine(0, 0, 10, 0);
   Rec().ForceCommandResult(L"ERASE", RTERROR);

@@ -53,7 +53,7 @@ class TestApp : public GcRxArxApp {
   }
   int On_kLoadDwgMsg(void*) override {
     g_log.push_back("loaddwg");
-    for (const wchar_t* name : {L"lfirst", L"lsecond", L"lthird"})
+    for (const wchar_t* name : {L"lfirst", L"lsecond", L"lthird", L"lfourth"})
       if (gcedDefun(name, m_defined++) == 0) break;
     return 0;
   }
@@ -99,7 +99,7 @@ TEST_F(LispModuleTest, StartUpRegistersCommandsAndFunctionsAndUnloadRemovesThem)
   EXPECT_EQ(cmds[0].module, ModuleHost::Instance().Modules()[0]->handle);
   EXPECT_TRUE(ModuleHost::Instance().Modules()[0]->unlocked);
   EXPECT_TRUE(ModuleHost::Instance().Modules()[0]->mdiAware);
-  EXPECT_EQ(Lisp::Instance().Functions().size(), 3u);
+  EXPECT_EQ(Lisp::Instance().Functions().size(), 4u);
 
   // Commands run by global or local name, in any case, with or without "_".
   for (const wchar_t* name : {L"TDRAW", L"_tdraw", L"teditlocal", L"_TEDIT"})
@@ -111,6 +111,15 @@ TEST_F(LispModuleTest, StartUpRegistersCommandsAndFunctionsAndUnloadRemovesThem)
   EXPECT_TRUE(Lisp::Instance().Functions().empty());
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "DRAW"), 2);
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "EDIT"), 2);
+}
+
+TEST_F(LispModuleTest, CommandsAModuleLeavesBehindGoWithIt) {
+  ASSERT_EQ(ModuleHost::Instance().AddInProcess(L"test", Entry), RTNORM);
+  HINSTANCE h = ModuleHost::Instance().Modules()[0]->handle;
+  // A command the module adds later and never removes.
+  odedRegCmds()->addCommand(L"TST", L"_TLATE", L"TLATE", 1, CmdDraw, h);
+  ModuleHost::Instance().UnloadAll();
+  EXPECT_EQ(odedRegCmds()->lookup(L"TLATE"), nullptr);
 }
 
 TEST_F(LispModuleTest, MessagesBeyondFifteenAnswerZeroAndCallNothing) {
@@ -166,7 +175,13 @@ TEST_F(LispModuleTest, BadCallsGiveOneLineAndRunNothing) {
 
 TEST_F(LispModuleTest, AFunctionThatSetsNoResultAndAFailure) {
   ASSERT_EQ(ModuleHost::Instance().AddInProcess(L"test", Entry), RTNORM);
-  ASSERT_TRUE(Lisp::Instance().Find(L"lfirst"));
+  // Code 3 is not handled: the module fails the call and sets no result.
+  EXPECT_EQ(CommandLine::RunLine(L"(lfourth)"), RTNORM);
+  EXPECT_EQ(Rec().LastLispResult(), L"none");
+  auto fails = Rec().EventsOf(EditorEvent::kLispFail);
+  ASSERT_EQ(fails.size(), 1u);
+  EXPECT_EQ(fails[0].text, L"Received nonexistent function code.");
+  EXPECT_NE(Rec().Transcript().Find(L"; error: Received nonexistent function code."), -1);
   ASSERT_EQ(gcedDefun(L"lstray", 7), RTNORM);  // outside a module: no module to call
   EXPECT_EQ(CommandLine::RunLine(L"(lstray)"), RTERROR);
 }
