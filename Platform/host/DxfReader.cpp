@@ -230,7 +230,7 @@ struct Pending {
   std::vector<uint64_t> reactors;
   std::vector<std::pair<std::string, uint64_t>> entries;  // dictionaries
   std::vector<uint64_t> members;                           // groups
-  std::string layer, linetype;                             // entities, layers
+  std::string_view layer, linetype;  // entities, layers (text of the file or the lexer's store)
   bool paper = false;
 };
 
@@ -628,7 +628,7 @@ void Reader::entity(const std::string& type, Record& r, int line) {
     }
     DbRawItems items;
     uint64_t handle = 0, owner = 0;
-    std::string layer;
+    std::string_view layer;
     bool paper = false;
     bool inGroup = false;
     for (const Item& i : r) {
@@ -967,14 +967,14 @@ void Reader::resolve() {
 
   auto idOf = [&](uint64_t h) { return h ? m_db.getOdDbObjectId(OdDbHandle(h)) : OdDbObjectId(); };
   std::unordered_map<std::string, OdDbObjectId> layers, linetypes;
-  std::unordered_map<std::string, OdDbObjectId> exact;
-  auto named = [&](std::unordered_map<std::string, OdDbObjectId>& cache, OdDbObjectId tableId, const std::string& name,
+  std::unordered_map<std::string_view, OdDbObjectId> exact;
+  auto named = [&](std::unordered_map<std::string, OdDbObjectId>& cache, OdDbObjectId tableId, std::string_view name,
                    bool layer) {
     if (layer) {
       auto hit = exact.find(name);
       if (hit != exact.end()) return hit->second;
     }
-    const std::string key = folded(name);
+    const std::string key = folded(std::string(name));
     auto it = cache.find(key);
     if (it != cache.end()) {
       if (layer) exact.emplace(name, it->second);
@@ -1020,9 +1020,9 @@ void Reader::resolve() {
       ent->dbSetOwner(paper ? paperSpace : modelSpace);
       (paper ? ps : ms)->dbAppendId(ent->objectId());
       if (!DbRawEntity::cast(obj)) {
-        ent->setLayer(named(layers, m_db.layerTableId(), p.layer.empty() ? std::string("0") : p.layer, true));
-        if (!p.linetype.empty() && folded(p.linetype) != "BYLAYER")
-          ent->setLinetype(KelUtf8ToWide(p.linetype).c_str());
+        ent->setLayer(named(layers, m_db.layerTableId(), p.layer.empty() ? std::string_view("0") : p.layer, true));
+        if (!p.linetype.empty() && folded(std::string(p.linetype)) != "BYLAYER")
+          ent->setLinetype(wide(p.linetype).c_str());
       } else if (!p.layer.empty()) {
         ent->setLayer(named(layers, m_db.layerTableId(), p.layer, true));
       }

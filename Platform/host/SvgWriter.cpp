@@ -135,6 +135,8 @@ std::string SvgWriteString(const OdDbDatabase& db) {
          "\">\n";
   svg += "<rect x=\"" + num(lo.x - m) + "\" y=\"" + num(-hi.y - m) + "\" width=\"" + num(w + 2 * m) + "\" height=\"" +
          num(h + 2 * m) + "\" fill=\"white\"/>\n";
+  // About one pixel of the 1000-pixel-wide picture.
+  const std::string strokeWidth = num((w + 2 * m) / 1000.0);
   const auto* table = OdDbSymbolTable::cast(db.layerTableId().stub()->m_object);
   for (const OdDbObjectId& lid : table->recordIds()) {
     auto it = layers.find(lid.handle().value());
@@ -142,7 +144,7 @@ std::string SvgWriteString(const OdDbDatabase& db) {
     const auto* layer = OdDbLayerTableRecord::cast(lid.stub()->m_object);
     const std::string color = it->second.color == "#ffff00" ? "#c0a000" : it->second.color;
     svg += "<g class=\"layer\" data-layer=\"" + esc(KelWideToUtf8(layer->name())) + "\" stroke=\"" + color +
-           "\" fill=\"none\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\" style=\"vector-effect:non-scaling-stroke\">\n";
+           "\" fill=\"none\" stroke-width=\"" + strokeWidth + "\">\n";
     // Text is filled, not stroked.
     std::string body = it->second.body;
     size_t pos = 0;
