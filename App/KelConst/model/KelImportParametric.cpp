@@ -46,7 +46,8 @@ bool IsSoundGraph(KelManager* m, const std::vector<CObject*>& loaded) {
     links.insert(all.GetAt(i));
     if (!KelAsLine(static_cast<KelSlaveLinkManager*>(all.GetAt(i))->GetSlave())) return false;
   }
-  auto adopt = [&](KelSlaveLinkPtrArray& children, KelSlaveLinkManager* owner) {
+  // Elements are read as plain objects: their class is not known yet.
+  auto adopt = [&](CObArray& children, KelSlaveLinkManager* owner) {
     for (INT_PTR i = 0; i < children.GetSize(); ++i) {
       CObject* c = children.GetAt(i);
       if (!c || links.count(c) == 0 || parent.count(c)) return false;
