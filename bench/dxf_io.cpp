@@ -39,7 +39,8 @@ std::unique_ptr<OdDbDatabase> MakeDrawing(int n) {
   bt->close();
   const wchar_t* layers[] = {L"壁", L"W2", L"建具", L"0"};
   for (int i = 0; i < n; ++i) {
-    auto* line = new OdDbLine(OdGePoint3d(i * 0.5, i % 1000 * 1.25, 0), OdGePoint3d(i * 0.5 + 100.0, i % 997 * 0.75, 0));
+    auto* line =
+        new OdDbLine(OdGePoint3d(i * 0.5, i % 1000 * 1.25, 0), OdGePoint3d(i * 0.5 + 100.0, i % 997 * 0.75, 0));
     line->setLayer(db->layerId(layers[i % 4]));
     ms->appendOdDbEntity(line);
     line->close();

@@ -17,8 +17,7 @@ bool pointInBox(const OdGePoint3d& p, const OdGePoint3d& lo, const OdGePoint3d& 
   return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
 }
 
-static bool segmentsIntersect(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                              double dy) {
+static bool segmentsIntersect(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
   auto cross = [](double ox, double oy, double px, double py, double qx, double qy) {
     return (px - ox) * (qy - oy) - (py - oy) * (qx - ox);
   };
@@ -75,9 +74,7 @@ bool arcCrossesBox(const OdGePoint3d& c, double r, double start, double end, boo
     if (pointInBox(ps, lo, hi) || pointInBox(pe, lo, hi)) return true;
   }
   // The curve meets an edge of the box.
-  auto hits = [&](double x, double y) {
-    return full || angleOnArc(std::atan2(y - c.y, x - c.x), start, end);
-  };
+  auto hits = [&](double x, double y) { return full || angleOnArc(std::atan2(y - c.y, x - c.x), start, end); };
   for (double x : {lo.x, hi.x}) {
     const double d = r * r - (x - c.x) * (x - c.x);
     if (d < 0) continue;

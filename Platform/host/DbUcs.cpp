@@ -3,8 +3,8 @@
 #include <cmath>
 
 bool DbUcs::isWorld() const {
-  return origin.x == 0.0 && origin.y == 0.0 && origin.z == 0.0 && xAxis.x == 1.0 && xAxis.y == 0.0 &&
-         xAxis.z == 0.0 && yAxis.x == 0.0 && yAxis.y == 1.0 && yAxis.z == 0.0;
+  return origin.x == 0.0 && origin.y == 0.0 && origin.z == 0.0 && xAxis.x == 1.0 && xAxis.y == 0.0 && xAxis.z == 0.0 &&
+         yAxis.x == 0.0 && yAxis.y == 1.0 && yAxis.z == 0.0;
 }
 
 DbUcs DbUcs::rotatedZ(double angle) const {

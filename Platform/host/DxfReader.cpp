@@ -79,7 +79,10 @@ std::wstring unescape(const std::wstring& w) {
           break;
         }
         const wchar_t c = w[k];
-        int d = c >= L'0' && c <= L'9' ? c - L'0' : c >= L'A' && c <= L'F' ? c - L'A' + 10 : c >= L'a' && c <= L'f' ? c - L'a' + 10 : -1;
+        int d = c >= L'0' && c <= L'9'   ? c - L'0'
+                : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                                         : -1;
         if (d < 0) {
           ok = false;
           break;
@@ -229,8 +232,8 @@ struct Pending {
   uint64_t owner = 0;
   std::vector<uint64_t> reactors;
   std::vector<std::pair<std::string, uint64_t>> entries;  // dictionaries
-  std::vector<uint64_t> members;                           // groups
-  std::string_view layer, linetype;  // entities, layers (text of the file or the lexer's store)
+  std::vector<uint64_t> members;                          // groups
+  std::string_view layer, linetype;                       // entities, layers (text of the file or the lexer's store)
   bool paper = false;
 };
 
@@ -381,7 +384,8 @@ void Reader::run() {
       m_sawEof = true;
       break;
     }
-    if (it.value != "SECTION") throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
+    if (it.value != "SECTION")
+      throw DxfFailure{it.line, "\"0 SECTION\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     Item name = need();
     if (name.code != 2) throw DxfFailure{name.line, "section name expected"};
     if (name.value == "HEADER")
@@ -463,15 +467,16 @@ void Reader::tables() {
     Item it = need();
     if (it.code != 0) throw DxfFailure{it.line, "\"0 TABLE\" expected"};
     if (it.value == "ENDSEC") return;
-    if (it.value != "TABLE") throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
+    if (it.value != "TABLE")
+      throw DxfFailure{it.line, "\"0 TABLE\" expected, found \"" + std::string(it.value.substr(0, 40)) + "\""};
     const int line = it.line;
     Record head = record();
     std::string name;
     for (const Item& h : head)
       if (h.code == 2) name = h.value;
-    OdDbObjectId* fixed = name == "LAYER" ? &m_layerTable
-                          : name == "LTYPE" ? &m_linetypeTable
-                          : name == "APPID" ? &m_regAppTable
+    OdDbObjectId* fixed = name == "LAYER"          ? &m_layerTable
+                          : name == "LTYPE"        ? &m_linetypeTable
+                          : name == "APPID"        ? &m_regAppTable
                           : name == "BLOCK_RECORD" ? &m_blockTable
                                                    : nullptr;
     if (!fixed || !fixed->isNull()) {
@@ -578,7 +583,8 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
       extra->own.emplace_back(b.code, b.value);
     }
     if (recName.empty()) throw DxfFailure{line, name + " record without a name"};
-    if (table->has(recName.c_str())) throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
+    if (table->has(recName.c_str()))
+      throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
     rec->setName(recName.c_str());
     rec->dbXData() = std::move(p.xdata);
     rec->dbSetFileExtra(extra);
@@ -610,8 +616,8 @@ struct PointAcc {
 };
 
 void Reader::entity(const std::string& type, Record& r, int line) {
-  const bool modelled = type == "LINE" || type == "ARC" || type == "CIRCLE" || type == "TEXT" ||
-                        type == "LWPOLYLINE" || type == "MLINE";
+  const bool modelled =
+      type == "LINE" || type == "ARC" || type == "CIRCLE" || type == "TEXT" || type == "LWPOLYLINE" || type == "MLINE";
   if (!modelled) {
     // Parts of a complex entity stay with it.
     if (m_lastRaw && (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB")) {

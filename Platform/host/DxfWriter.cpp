@@ -1,9 +1,9 @@
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
-
 #include <unordered_map>
 #include <vector>
 
@@ -292,7 +292,8 @@ void Writer::header(DxfOut& o) {
   o.str(9, "$UCSYDIR");
   o.point(10, OdGePoint3d(u.yAxis.x, u.yAxis.y, u.yAxis.z));
   // Other variables of a drawing that was read, as they were.
-  static const char* const kOwn[] = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$CLAYER", "$UCSORG", "$UCSXDIR", "$UCSYDIR"};
+  static const char* const kOwn[] = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$CLAYER",
+                                     "$UCSORG",  "$UCSXDIR",     "$UCSYDIR"};
   bool skip = false;
   for (const auto& it : m_db.dbFileHeader()) {
     if (it.first == 9) {
@@ -416,7 +417,8 @@ void Writer::tables(DxfOut& o) {
   rawOr("STYLE", {"Standard"});
   rawOr("VIEW", {});
   rawOr("UCS", {});
-  table(o, "APPID", m_db.regAppTableId(), "AcDbRegAppTableRecord", [&](const OdDbSymbolTableRecord*) { o.integer(70, 0); });
+  table(o, "APPID", m_db.regAppTableId(), "AcDbRegAppTableRecord",
+        [&](const OdDbSymbolTableRecord*) { o.integer(70, 0); });
   rawOr("DIMSTYLE", {"Standard"});
   table(o, "BLOCK_RECORD", m_db.blockTableId(), "AcDbBlockTableRecord", [&](const OdDbSymbolTableRecord*) {});
   o.str(0, "ENDSEC");
@@ -536,7 +538,10 @@ void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
         if ((c == 10 || c == 11) && (c == 10 ? v10 < 1 : v11 < m->vertices().size())) {
           const OdGePoint3d p = c == 10 ? m->vertexAt(0) : m->vertices()[v11];
           o.point(c, p);
-          if (c == 10) ++v10; else ++v11;
+          if (c == 10)
+            ++v10;
+          else
+            ++v11;
           // skip the y and z items that follow
           while (i + 1 < items.size() && (items[i + 1].first == c + 10 || items[i + 1].first == c + 20)) ++i;
           continue;

@@ -37,7 +37,6 @@ DbJournal::~DbJournal() {
 DbJournal::Group& DbJournal::innermost() { return m_open.empty() ? *m_root : *m_open.back(); }
 const DbJournal::Group& DbJournal::innermost() const { return m_open.empty() ? *m_root : *m_open.back(); }
 
-
 void DbJournal::beginCommand() {
   innermost().runOpen = false;
   Group* g = new Group;

@@ -35,7 +35,9 @@ double OdDbArc::sweep() const {
 
 bool OdDbArc::getGeomExtents(OdGePoint3d& lo, OdGePoint3d& hi) const {
   bool first = true;
-  auto at = [&](double a) { return OdGePoint3d(m_center.x + m_radius * std::cos(a), m_center.y + m_radius * std::sin(a), m_center.z); };
+  auto at = [&](double a) {
+    return OdGePoint3d(m_center.x + m_radius * std::cos(a), m_center.y + m_radius * std::sin(a), m_center.z);
+  };
   DbGeom::growBox(lo, hi, at(m_start), first);
   DbGeom::growBox(lo, hi, at(m_end), first);
   for (int q = 0; q < 4; ++q) {

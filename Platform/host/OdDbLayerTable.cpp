@@ -40,8 +40,7 @@ OdResult OdDbLayerTableRecord::setLineWeight(int lw) {
   return eOk;
 }
 
-OdResult OdDbLayerTableIterator::getRecord(OdDbLayerTableRecord*& rec, OdDb::OpenMode mode,
-                                           bool openErasedRec) const {
+OdResult OdDbLayerTableIterator::getRecord(OdDbLayerTableRecord*& rec, OdDb::OpenMode mode, bool openErasedRec) const {
   rec = nullptr;
   OdDbObjectId id;
   OdResult r = getRecordId(id);

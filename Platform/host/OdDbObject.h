@@ -108,12 +108,10 @@ class OdDbObject {
   std::shared_ptr<const DbFileExtra> m_file;
 };
 
-#define ODDB_DECLARE_STATE(ClassName)                                                  \
- public:                                                                               \
-  OdDbObject* cloneState() const override { return new ClassName(*this); }             \
-  void restoreState(const OdDbObject& s) override {                                    \
-    *this = static_cast<const ClassName&>(s);                                          \
-  }
+#define ODDB_DECLARE_STATE(ClassName)                                      \
+ public:                                                                   \
+  OdDbObject* cloneState() const override { return new ClassName(*this); } \
+  void restoreState(const OdDbObject& s) override { *this = static_cast<const ClassName&>(s); }
 
 // Opens the object of an id. Three outcomes: a failure result; eOk with the
 // object; and, only through a test hook, eOk with no object (p null).

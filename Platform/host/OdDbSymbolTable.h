@@ -57,8 +57,7 @@ class OdDbSymbolTable : public OdDbObject {
   bool has(const wchar_t* name) const;
   bool has(OdDbObjectId id) const;
   OdResult getAt(const wchar_t* name, OdDbObjectId& id, bool getErased = false) const;
-  OdResult getAt(const wchar_t* name, OdDbSymbolTableRecord*& rec, OdDb::OpenMode mode,
-                 bool openErased = false) const;
+  OdResult getAt(const wchar_t* name, OdDbSymbolTableRecord*& rec, OdDb::OpenMode mode, bool openErased = false) const;
   // Adds a new record (it becomes resident, open for writing: close it).
   // Refused for an empty or duplicate name.
   OdResult add(OdDbSymbolTableRecord* rec);

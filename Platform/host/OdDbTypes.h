@@ -151,12 +151,12 @@ class OdRxClass {
   OdRxClass* isA() const override;      \
   static ClassName* cast(OdDbObject* p);
 
-#define ODDB_DEFINE_MEMBERS(ClassName, DxfName, ParentName)                    \
-  OdRxClass* ClassName::desc() {                                               \
-    static OdRxClass s_class(L## #ClassName, DxfName, ParentName::desc());     \
-    return &s_class;                                                           \
-  }                                                                            \
-  OdRxClass* ClassName::isA() const { return desc(); }                         \
-  ClassName* ClassName::cast(OdDbObject* p) {                                  \
+#define ODDB_DEFINE_MEMBERS(ClassName, DxfName, ParentName)                            \
+  OdRxClass* ClassName::desc() {                                                       \
+    static OdRxClass s_class(L## #ClassName, DxfName, ParentName::desc());             \
+    return &s_class;                                                                   \
+  }                                                                                    \
+  OdRxClass* ClassName::isA() const { return desc(); }                                 \
+  ClassName* ClassName::cast(OdDbObject* p) {                                          \
     return p && p->isKindOf(ClassName::desc()) ? static_cast<ClassName*>(p) : nullptr; \
   }

@@ -27,11 +27,20 @@ std::string esc(const std::string& s) {
   std::string o;
   for (char c : s) {
     switch (c) {
-      case '&': o += "&amp;"; break;
-      case '<': o += "&lt;"; break;
-      case '>': o += "&gt;"; break;
-      case '"': o += "&quot;"; break;
-      default: o += c;
+      case '&':
+        o += "&amp;";
+        break;
+      case '<':
+        o += "&lt;";
+        break;
+      case '>':
+        o += "&gt;";
+        break;
+      case '"':
+        o += "&quot;";
+        break;
+      default:
+        o += c;
     }
   }
   return o;
@@ -116,7 +125,8 @@ std::string SvgWriteString(const OdDbDatabase& db) {
       const OdGePoint3d p = t->position();
       o += "<text x=\"" + num(p.x) + "\" y=\"" + num(-p.y) + "\" font-size=\"" + num(t->height()) + "\"";
       if (t->rotation() != 0.0)
-        o += " transform=\"rotate(" + num(-t->rotation() * 180 / DbGeom::kPi) + " " + num(p.x) + " " + num(-p.y) + ")\"";
+        o +=
+            " transform=\"rotate(" + num(-t->rotation() * 180 / DbGeom::kPi) + " " + num(p.x) + " " + num(-p.y) + ")\"";
       o += attrs + ">" + esc(t->textString().ToUtf8()) + "</text>\n";
     } else if (const auto* pl = OdDbPolyline::cast(const_cast<OdDbEntity*>(e))) {
       polyline(o, pl);

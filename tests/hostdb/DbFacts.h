@@ -38,10 +38,18 @@ inline std::string FactsOf(OdDbDatabase& db) {
       for (const DbXItem& it : a.items) {
         s += " " + std::to_string(it.code) + "=";
         switch (DbKindOfCode(it.code)) {
-          case DbValueKind::kString: s += w8(it.str); break;
-          case DbValueKind::kPoint: s += pt(OdGePoint3d(it.v[0], it.v[1], it.v[2])); break;
-          case DbValueKind::kReal: s += num(it.v[0]); break;
-          default: s += std::to_string(it.i); break;
+          case DbValueKind::kString:
+            s += w8(it.str);
+            break;
+          case DbValueKind::kPoint:
+            s += pt(OdGePoint3d(it.v[0], it.v[1], it.v[2]));
+            break;
+          case DbValueKind::kReal:
+            s += num(it.v[0]);
+            break;
+          default:
+            s += std::to_string(it.i);
+            break;
         }
       }
       s += "\n";
@@ -74,7 +82,8 @@ inline std::string FactsOf(OdDbDatabase& db) {
     }
     if (OdDbMline* m = OdDbMline::cast(e))
       for (const OdGePoint3d& v : m->vertices()) s += " " + pt(v);
-    if (DbRawEntity* r = DbRawEntity::cast(e)) s += " raw " + r->dxfType() + " items=" + std::to_string(r->items().size());
+    if (DbRawEntity* r = DbRawEntity::cast(e))
+      s += " raw " + r->dxfType() + " items=" + std::to_string(r->items().size());
     s += "\n";
     for (OdDbObjectId g : e->groupReactors()) s += "  group " + h(g) + "\n";
     xdata(e);

@@ -141,7 +141,8 @@ TEST_F(DxfTest, ReadsWhatEzdxfWrites) {
   ms->close();
   for (OdDbObjectId id : ids) {
     OdDbObject* o = id.stub()->m_object;
-    types.push_back(DbRawEntity::cast(o) ? "raw " + DbRawEntity::cast(o)->dxfType() : KelWideToUtf8(o->isA()->dxfName()));
+    types.push_back(DbRawEntity::cast(o) ? "raw " + DbRawEntity::cast(o)->dxfType()
+                                         : KelWideToUtf8(o->isA()->dxfName()));
   }
   EXPECT_EQ(types, (std::vector<std::string>{"LINE", "LINE", "ARC", "CIRCLE", "TEXT", "LWPOLYLINE", "raw SPLINE",
                                              "raw MTEXT", "raw INSERT", "raw POLYLINE"}));
@@ -229,7 +230,8 @@ const BadFile kBadFiles[] = {
     {"NotAGroupCode", "garbage\nmore\n", "line 1: group code expected"},
     {"SectionNotClosed", ENT, "line 4: unexpected end of file"},
     {"EntityOutsideSection", "  0\nLINE\n", "line 1: \"0 SECTION\" expected"},
-    {"HandleTwice", ENT "  0\nLINE\n  5\n1F\n  0\nLINE\n  5\n1F\n  0\nENDSEC\n  0\nEOF\n", "line 9: handle 1F is used twice"},
+    {"HandleTwice", ENT "  0\nLINE\n  5\n1F\n  0\nLINE\n  5\n1F\n  0\nENDSEC\n  0\nEOF\n",
+     "line 9: handle 1F is used twice"},
     {"BadHandle", ENT "  0\nLINE\n  5\nXYZ\n  0\nENDSEC\n", "line 8: handle expected"},
     {"ReactorsNotClosed", ENT "  0\nLINE\n102\n{ACAD_REACTORS\n330\n1\n  0\nENDSEC\n", "line 7: 102 group"},
     {"ArcWithoutRadius", ENT "  0\nARC\n 10\n0\n 20\n0\n  0\nENDSEC\n", "line 5: ARC without a radius"},

@@ -18,7 +18,7 @@ struct UndoCase {
   const char* name;
   const char* before;  // run first, as separate commands
   const char* script;
-  const char* live;    // the lines left, in letter order
+  const char* live;  // the lines left, in letter order
 };
 
 class JournalTest : public DbTest, public ::testing::WithParamInterface<UndoCase> {
@@ -28,13 +28,27 @@ class JournalTest : public DbTest, public ::testing::WithParamInterface<UndoCase
     for (size_t i = 0; i < script.size(); ++i) {
       const char op = script[i];
       switch (op) {
-        case 'c': j.beginCommand(); break;
-        case 'C': j.endCommand(); break;
-        case 'g': j.beginGroup(); break;
-        case 'e': j.endGroup(); break;
-        case 'm': j.mark(); break;
-        case 'u': j.undo(); break;
-        case 'z': db()->setUcs(db()->ucs().rotatedZ(0.5)); break;
+        case 'c':
+          j.beginCommand();
+          break;
+        case 'C':
+          j.endCommand();
+          break;
+        case 'g':
+          j.beginGroup();
+          break;
+        case 'e':
+          j.endGroup();
+          break;
+        case 'm':
+          j.mark();
+          break;
+        case 'u':
+          j.undo();
+          break;
+        case 'z':
+          db()->setUcs(db()->ucs().rotatedZ(0.5));
+          break;
         case '+': {
           const char n = script[++i];
           m_lines[n] = addLine(n, 0, n, 10);
@@ -51,8 +65,10 @@ class JournalTest : public DbTest, public ::testing::WithParamInterface<UndoCase
           l->close();
           break;
         }
-        case ' ': break;
-        default: FAIL() << "bad step " << op;
+        case ' ':
+          break;
+        default:
+          FAIL() << "bad step " << op;
       }
     }
   }
