@@ -16,8 +16,7 @@
 namespace {
 
 std::string Bin(const std::string& name) {
-  const char* dir = std::getenv("KEL_BINARY_DIR");
-  return std::string(dir ? dir : KEL_TEST_BINARY_DIR) + "/bin/" + name;
+  return std::string(KEL_TEST_BINARY_DIR) + "/bin/" + name;
 }
 
 struct GcadRun {

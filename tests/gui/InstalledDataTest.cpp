@@ -14,8 +14,7 @@
 namespace {
 
 CString Source(const char* rel) {
-  const char* root = std::getenv("KEL_SOURCE_DIR");
-  return CString::FromUtf8(std::string(root ? root : KEL_TEST_SOURCE_DIR) + "/" + rel);
+  return CString::FromUtf8(std::string(KEL_TEST_SOURCE_DIR "/") + rel);
 }
 
 bool GeneralOk(const CString& v) { return !v.IsEmpty() && v.SpanIncluding(L"-0123456789") == v && _wtol(v) != 0; }

@@ -11,8 +11,7 @@
 namespace {
 
 std::string Fixture(const char* name) {
-  const char* src = std::getenv("KEL_SOURCE_DIR");
-  return src ? std::string(src) + "/tests/hostdb/data/" + name : std::string("data/") + name;
+  return std::string(KEL_TEST_SOURCE_DIR "/tests/hostdb/data/") + name;
 }
 
 class DxfTest : public DbTest {
