@@ -195,8 +195,13 @@ long long toInt(const Item& it) {
   long long v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-    // Some writers put reals where integers belong.
-    return static_cast<long long>(toReal(it));
+    // Some writers put reals where integers belong; one that no integer can
+    // hold is as wrong as any other text there.
+    const double d = toReal(it);
+    if (!(d > -9.2e18 && d < 9.2e18))
+      throw DxfFailure{it.line + 1, "integer expected for group code " + std::to_string(it.code) + ", found \"" +
+                                        std::string(it.value.substr(0, 40)) + "\""};
+    return static_cast<long long>(d);
   }
   return v;
 }
@@ -716,7 +721,9 @@ void Reader::entity(const std::string& type, Record& r, int line) {
       continue;
     }
     if (c == 370) {
-      ent->setLineWeight(static_cast<OdDb::LineWeight>(toInt(it)));
+      // Weights are -3 to 211; anything else in a file means "by layer".
+      const long long w = toInt(it);
+      ent->setLineWeight(static_cast<OdDb::LineWeight>(w < -3 || w > 211 ? -1 : w));
       continue;
     }
     if (c == 48) {

@@ -242,6 +242,7 @@ const BadFile kBadFiles[] = {
      "line 7: dictionary entry without an object"},
     {"Empty", "", "line 1: the file holds no drawing"},
     {"Binary", "AutoCAD Binary DXF\r\n\x1a", "line 1: binary DXF files are not read"},
+    {"IntegerTooLarge", ENT "  0\nLINE\n 62\n-3.1e105\n  0\nENDSEC\n", "line 8: integer expected for group code 62"},
 };
 #undef ENT
 
