@@ -110,4 +110,18 @@ void growBox(OdGePoint3d& lo, OdGePoint3d& hi, const OdGePoint3d& p, bool& first
   hi.z = std::max(hi.z, p.z);
 }
 
+double chainDistance(const std::vector<OdGePoint3d>& pts, const OdGePoint3d& p) {
+  if (pts.size() == 1) return std::hypot(p.x - pts[0].x, p.y - pts[0].y);
+  double best = 1e300;
+  for (size_t i = 1; i < pts.size(); ++i) best = std::min(best, segmentDistance(pts[i - 1], pts[i], p));
+  return best;
+}
+
+bool chainCrossesBox(const std::vector<OdGePoint3d>& pts, const OdGePoint3d& lo, const OdGePoint3d& hi) {
+  if (pts.size() == 1) return pointInBox(pts[0], lo, hi);
+  for (size_t i = 1; i < pts.size(); ++i)
+    if (segmentCrossesBox(pts[i - 1], pts[i], lo, hi)) return true;
+  return false;
+}
+
 }  // namespace DbGeom

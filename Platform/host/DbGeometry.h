@@ -1,6 +1,8 @@
 // Plan geometry helpers shared by the entities (x and y only).
 #pragma once
 
+#include <vector>
+
 #include "OdGePoint3d.h"
 
 namespace DbGeom {
@@ -17,4 +19,7 @@ OdGePoint3d rotatePoint(const OdGePoint3d& p, const OdGePoint3d& base, double an
 bool arcCrossesBox(const OdGePoint3d& c, double r, double start, double end, bool full, const OdGePoint3d& lo,
                    const OdGePoint3d& hi);
 void growBox(OdGePoint3d& lo, OdGePoint3d& hi, const OdGePoint3d& p, bool& first);
+// A chain of segments through the points (a single point stands for itself).
+double chainDistance(const std::vector<OdGePoint3d>& pts, const OdGePoint3d& p);
+bool chainCrossesBox(const std::vector<OdGePoint3d>& pts, const OdGePoint3d& lo, const OdGePoint3d& hi);
 }  // namespace DbGeom

@@ -24,19 +24,10 @@ bool OdDbMline::getGeomExtents(OdGePoint3d& lo, OdGePoint3d& hi) const {
   return true;
 }
 
-double OdDbMline::distanceTo(const OdGePoint3d& p) const {
-  if (m_verts.size() == 1) return std::hypot(p.x - m_verts[0].x, p.y - m_verts[0].y);
-  double best = 1e300;
-  for (size_t i = 1; i < m_verts.size(); ++i)
-    best = std::min(best, DbGeom::segmentDistance(m_verts[i - 1], m_verts[i], p));
-  return best;
-}
+double OdDbMline::distanceTo(const OdGePoint3d& p) const { return DbGeom::chainDistance(m_verts, p); }
 
 bool OdDbMline::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const {
-  if (m_verts.size() == 1) return DbGeom::pointInBox(m_verts[0], lo, hi);
-  for (size_t i = 1; i < m_verts.size(); ++i)
-    if (DbGeom::segmentCrossesBox(m_verts[i - 1], m_verts[i], lo, hi)) return true;
-  return false;
+  return DbGeom::chainCrossesBox(m_verts, lo, hi);
 }
 
 OdResult OdDbMline::moveBy(const OdGeVector3d& v) {

@@ -51,19 +51,11 @@ bool OdDbPolyline::getGeomExtents(OdGePoint3d& lo, OdGePoint3d& hi) const {
 }
 
 double OdDbPolyline::distanceTo(const OdGePoint3d& p) const {
-  const std::vector<OdGePoint3d> pts = points(m_verts, isClosed());
-  if (pts.size() == 1) return std::hypot(p.x - pts[0].x, p.y - pts[0].y);
-  double best = 1e300;
-  for (size_t i = 1; i < pts.size(); ++i) best = std::min(best, DbGeom::segmentDistance(pts[i - 1], pts[i], p));
-  return best;
+  return DbGeom::chainDistance(points(m_verts, isClosed()), p);
 }
 
 bool OdDbPolyline::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const {
-  const std::vector<OdGePoint3d> pts = points(m_verts, isClosed());
-  if (pts.size() == 1) return DbGeom::pointInBox(pts[0], lo, hi);
-  for (size_t i = 1; i < pts.size(); ++i)
-    if (DbGeom::segmentCrossesBox(pts[i - 1], pts[i], lo, hi)) return true;
-  return false;
+  return DbGeom::chainCrossesBox(points(m_verts, isClosed()), lo, hi);
 }
 
 OdResult OdDbPolyline::moveBy(const OdGeVector3d& v) {
