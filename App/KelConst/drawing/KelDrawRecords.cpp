@@ -1,0 +1,31 @@
+#include "KelDrawRecords.h"
+
+#include "KelAngle.h"
+
+double g_dRad0 = 0.0;
+double g_dRad45 = 0.0;
+double g_dRad90 = 0.0;
+double g_dRad180 = 0.0;
+double g_dRad270 = 0.0;
+int g_bWallsAscending = 0;
+
+double KelParamLookup(const ParameterEntry* table, int count, const CString& name) {
+  for (int i = 0; i < count; ++i) {
+    if (table[i].m_strName == name) return table[i].m_dValue;
+  }
+  return 0.0;
+}
+
+void KelFillRadianConstants() {
+  KelAngle a;
+  a.Set(0.0, ANGLE_DEGREES);
+  g_dRad0 = a.Get(ANGLE_RADIANS);
+  a.Set(45.0, ANGLE_DEGREES);
+  g_dRad45 = a.Get(ANGLE_RADIANS);
+  a.Set(90.0, ANGLE_DEGREES);
+  g_dRad90 = a.Get(ANGLE_RADIANS);
+  a.Set(180.0, ANGLE_DEGREES);
+  g_dRad180 = a.Get(ANGLE_RADIANS);
+  a.Set(270.0, ANGLE_DEGREES);
+  g_dRad270 = a.Get(ANGLE_RADIANS);
+}

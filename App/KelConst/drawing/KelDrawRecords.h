@@ -1,0 +1,47 @@
+// Records that both drawing engines share: a named dimension value, where a
+// detail was placed (as its fitting record stores it), and the module-level
+// values both engines read.
+#pragma once
+
+#include "afx.h"
+
+struct ParameterEntry {
+  CString m_strName;  // empty for a free entry
+  double m_dValue = 0.0;
+};
+
+struct DetailPlacement {
+  double m_ptBase[3] = {0, 0, 0};
+  double m_ptWindow1[3] = {0, 0, 0};
+  double m_ptWindow2[3] = {0, 0, 0};
+  double m_dMove = 0.0;
+  double m_ptDirection[3] = {0, 0, 0};
+  double m_ptInsert[3] = {0, 0, 0};
+  int m_nSide = 0;
+  double m_dWallAngle = 0.0;
+  int m_nOpState = 0;
+  double m_ptBreakStart[3] = {0, 0, 0};
+  double m_ptBreakEnd[3] = {0, 0, 0};
+};
+
+// Table sizes of the two engines.
+const int KEL_ACE_PARAMS = 40;
+const int KEL_FGH_PARAMS = 50;
+
+// The value of the first of `count` entries named exactly `name`, else 0.0.
+double KelParamLookup(const ParameterEntry* table, int count, const CString& name);
+
+// 0, 45, 90, 180 and 270 degrees in radians (pi = 3.1415926535); filled by
+// every KelDrawFrame constructor.
+extern double g_dRad0;
+extern double g_dRad45;
+extern double g_dRad90;
+extern double g_dRad180;
+extern double g_dRad270;
+
+// Sort order of the wall lines across the wall: 0 descending start y,
+// 1 ascending; set by the last placement of either engine.
+extern int g_bWallsAscending;
+
+// Fills the five radian constants through KelAngle.
+void KelFillRadianConstants();
