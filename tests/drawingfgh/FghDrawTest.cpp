@@ -47,6 +47,7 @@ TEST_P(FghDrawCases, FittingLiesInTheOpeningFacingIntoTheWall) {
   Script(p);
   CString wallGroup;
   ASSERT_EQ(d->Draw(wallGroup, 0), 0);
+  Picture(c.name);
 
   // The fitting: 800 along the wall inside the opening of the face line,
   // 50 into the wall, on the side of the base point the window chose.

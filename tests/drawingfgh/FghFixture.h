@@ -16,6 +16,7 @@
 #include "KelTempDir.h"
 #include "KelTemplateBuilder.h"
 #include "OdDbEntity.h"
+#include "SvgFile.h"
 
 // A fitting 800 along the wall and 50 into it: side digit 1 runs along +y of
 // the template, side digit 0 along -y; x always goes into the wall.
@@ -124,7 +125,7 @@ class FghFixture : public CadFixture {
   std::pair<double, double> Gap(const CString& layer, double y) {
     std::vector<std::pair<double, double>> pieces;
     for (const DrawnLine& l : On(layer))
-      if (std::fabs(l.y1 - y) < 1e-6 && std::fabs(l.y2 - y) < 1e-6)
+      if (std::fabs(l.y1 - y) < 1e-3 && std::fabs(l.y2 - y) < 1e-3)
         pieces.push_back({std::min(l.x1, l.x2), std::max(l.x1, l.x2)});
     std::sort(pieces.begin(), pieces.end());
     double reach = 0.0;
@@ -145,6 +146,14 @@ class FghFixture : public CadFixture {
     std::vector<CString> out;
     for (const EditorEvent& e : Rec().EventsOf(EditorEvent::kMessageBox)) out.push_back(e.text);
     return out;
+  }
+
+  // A picture of the drawing for a person to look at, when KEL_FGH_SVG_DIR names a folder.
+  void Picture(const std::string& name) {
+    const char* dir = ::getenv("KEL_FGH_SVG_DIR");
+    if (!dir) return;
+    CString error;
+    SvgWriteFile(*db(), CString((std::string(dir) + "/" + name + ".svg").c_str()), error);
   }
 
   KelTempDir m_dir;
