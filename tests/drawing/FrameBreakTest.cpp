@@ -270,6 +270,18 @@ TEST_F(FrameBreakTest, BreaksRecordTheBody) {
   EXPECT_EQ(m_frame->m_strBodyWallLayer, CString(L"W1"));
 }
 
+// Without a depth the rest of the wall is the whole way from the fitting's
+// origin to the last wall line.
+TEST_F(FrameBreakTest, DepthRestWithoutDepthReachesTheLastLine) {
+  NamedValues values = FrameValues();
+  for (auto& v : values)
+    if (CString(v.first) == L"H") v.second = 0;
+  SetValues(values);
+  Walls(FourWalls(-1));
+  DrawA();
+  EXPECT_NEAR(m_frame->m_dDepthRest, 185, 1e-6);
+}
+
 TEST_F(FrameBreakTest, TotalThicknessAndEndLayerOfTheCodedTypes) {
   m_frame->m_nMode = 7;
   m_frame->m_nNumber = 27;

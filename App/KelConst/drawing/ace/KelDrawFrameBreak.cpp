@@ -157,8 +157,12 @@ void MeasureDepthRest(KelDrawFrame& f, double dDepthAngle, int count, const Sort
   const SortedWallLine& last = lines[count - 1];
   const double a[3] = {last.ptStart[0], last.ptStart[1], 0.0};
   const double b[3] = {last.ptEnd[0], last.ptEnd[1], 0.0};
+  // The line through the origin is given by its direction, so a depth of 0
+  // still finds the wall.
+  double ptAhead[3] = {0, 0, 0};
+  KelFrameMove(f.m_ptFitOrigin, dDepthAngle, 1.0, ptAhead);
   double ptCross[3] = {ptDepth[0], ptDepth[1], 0.0};
-  CKelARX().IntersectLines(f.m_ptFitOrigin, ptDepth, a, b, ptCross);
+  CKelARX().IntersectLines(f.m_ptFitOrigin, ptAhead, a, b, ptCross);
   f.m_dDepthRest = std::hypot(ptCross[0] - ptDepth[0], ptCross[1] - ptDepth[1]);
 }
 
@@ -283,8 +287,8 @@ void KelDrawFrame::DrawFrameE25(const double ptInsert[3], int count, SortedWallL
   BreakWallsE25(count, lines);
   CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
 
-  // The side toward the drawing direction goes into the fitting's group:
-  // these types have no template, so their pieces are the fitting.
+  // These types have no template: from the second side of their end piece
+  // on, what the frame draws is the fitting itself.
   const double* o = m_ptFitOrigin;
   if (m_nNumber == 25 || m_nNumber == 26) {
     const bool bChamfer = m_nNumber == 25;
