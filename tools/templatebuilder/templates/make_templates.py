@@ -260,7 +260,7 @@ def section(comment, depth_key, depth_expr, depth, pieces, cross=None):
 
 
 def f14(side, count):
-    h, l = 2400.0, 1170.0
+    h, l = 3000.0, 1690.0
     pieces = [(None, 25), ("H", h)] if count == 1 else [(None, 25), ("L", l), ("H-L", h - l)]
     t = section("Type F14 with %s, side %d: a frame D deep with a 25 jamb at its\n"
                 "start and a glass line along each window." %
