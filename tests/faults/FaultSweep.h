@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -53,6 +54,14 @@ class FaultSweep {
         << partial << ", faults " << faults.size();
       return s.str();
     }
+    // The partial outcomes, one line per failing kind and what it left.
+    std::string PartialKinds() const {
+      std::map<std::string, int> kinds;
+      for (const Point& p : partials) ++kinds[std::string(KindName(p.kind)) + ": " + p.what];
+      std::ostringstream s;
+      for (const auto& k : kinds) s << "  partial x" << k.second << " after a failed " << k.first << "\n";
+      return s.str();
+    }
   };
 
   // Layers whose LINEs are walls, and the group names that must not outlive a run.
@@ -87,7 +96,7 @@ class FaultSweep {
     report.calls = faults.Count();
     faults.Stop();
     const std::string clean = FactsOf(Db());
-    const std::vector<std::string> cleanWalls = WallLines();
+    const std::vector<double> cleanCover = WallCover(start.wallSegments);
     EXPECT_NE(clean, before) << name << ": the run without a failure changed nothing";
 
     for (long n = 1; n <= report.calls; n += m_stride) {
@@ -116,7 +125,8 @@ class FaultSweep {
         std::string why;
         for (const CString& g : m_temporaryGroups)
           if (end.groupNames.count(Key(g))) why += " temporary group " + g.ToUtf8() + " left;";
-        if (end.layers != start.layers) why += " layer flags not restored;";
+        if (!SameLayersBut(start.layers, end.layers, RefusedLayers()))
+          why += " layer flags not restored;";
         if (end.clayer != start.clayer) why += " current layer changed;";
         if (end.ucs != start.ucs) why += " coordinate system not restored;";
         if (end.undoDepth != start.undoDepth) why += " an undo group left open;";
@@ -127,9 +137,14 @@ class FaultSweep {
             if (!start.groupNames.count(g) && end.groupMembers.at(g) > 0) detail = true;
           if (!detail) why += " wall lines cut without a detail;";
         }
+        // A wall line may stay whole where the run would have cut it, but no
+        // part of it that the run keeps may be lost.
+        const std::vector<double> cover = WallCover(start.wallSegments);
+        for (size_t i = 0; i < cover.size(); ++i)
+          if (cover[i] < cleanCover[i] - 1e-6) why += " a wall line lost a piece;";
         if (why.empty()) {
           ++report.partial;
-          point.what = Difference(before, after);
+          point.what = Signature(before, after);
           report.partials.push_back(point);
         } else {
           problems += why;
@@ -142,6 +157,23 @@ class FaultSweep {
     }
     Restore();
     return report;
+  }
+
+  // What a partial run left, in short: entities and groups gone and added,
+  // whether a fitting record was stored, layers the host refused to put back.
+  static std::string Signature(const std::string& before, const std::string& after) {
+    const std::string diff = Difference(before, after);
+    auto count = [&](const char* prefix) {
+      int n = 0;
+      std::istringstream in(diff);
+      for (std::string l; std::getline(in, l);) n += l.compare(0, std::strlen(prefix), prefix) == 0;
+      return n;
+    };
+    std::ostringstream s;
+    s << "entities -" << count("- entity") << " +" << count("+ entity") << ", groups -" << count("- GROUP") << " +"
+      << count("+ GROUP") << ", record " << (after.find("DIALOGTYPE=") != std::string::npos ? "stored" : "none")
+      << (count("- layer") ? ", a layer the host refused to put back" : "");
+    return s.str();
   }
 
   // The changes from one fact list to another, as "-" and "+" lines.
@@ -163,15 +195,46 @@ class FaultSweep {
   }
 
  private:
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
   struct Snapshot {
     std::string layers;
     std::string clayer;
     std::string ucs;
     int undoDepth = 0;
     std::vector<std::string> walls;
+    std::vector<Segment> wallSegments;
     std::set<std::string> groupNames;
     std::map<std::string, unsigned> groupMembers;
   };
+
+  // Layers named in a "-layer" command the host refused: they keep the state
+  // the run gave them, as nothing can put them back.
+  static std::set<std::string> RefusedLayers() {
+    std::set<std::string> out;
+    for (const EditorEvent& e : EditorRecorder::Instance().EventsOf(EditorEvent::kCommand)) {
+      if (EditorCommandKey(e.text) != L"LAYER" || e.result == RTNORM) continue;
+      for (const EditorCommandArg& a : e.args)
+        if (a.type == RTSTR && !a.text.IsEmpty()) out.insert(Key(a.text));
+    }
+    return out;
+  }
+  // The layer lines equal but for the layers named.
+  static bool SameLayersBut(const std::string& a, const std::string& b, const std::set<std::string>& names) {
+    auto keep = [&](const std::string& text) {
+      std::string out;
+      std::istringstream in(text);
+      for (std::string l; std::getline(in, l);) {
+        // "layer <handle> <name> frozen=..."
+        const size_t p1 = l.find(' ', 6), p2 = l.find(" frozen=");
+        const std::string name = p1 == std::string::npos || p2 == std::string::npos ? "" : l.substr(p1 + 1, p2 - p1 - 1);
+        if (!names.count(Key(CString(name.c_str())))) out += l + "\n";
+      }
+      return out;
+    };
+    return keep(a) == keep(b);
+  }
 
   static OdDbDatabase& Db() { return *oddbHostApplicationServices()->workingDatabase(); }
   static std::string Key(const CString& name) {
@@ -201,6 +264,7 @@ class FaultSweep {
     }
     s.undoDepth = Db().journal().depth();
     s.walls = WallLines();
+    s.wallSegments = WallSegments();
     OdDbDictionary* dict = OdDbDictionary::cast(Db().groupDictionaryId().stub()->m_object);
     for (const auto& e : dict->entries()) {
       const std::string k = Key(CString(e.first.c_str()));
@@ -211,10 +275,45 @@ class FaultSweep {
     return s;
   }
 
-  // The LINEs on wall layers as rounded geometry, sorted: cut or whole walls
-  // compare by their shape, whatever their handles.
-  std::vector<std::string> WallLines() {
-    std::vector<std::string> out;
+  std::vector<Segment> WallSegments() {
+    std::vector<Segment> out;
+    ForEachWallLine([&](OdDbLine* l) {
+      out.push_back({l->startPoint().x, l->startPoint().y, l->endPoint().x, l->endPoint().y});
+    });
+    return out;
+  }
+  // For each of the given wall lines, the length of it that the wall lines
+  // of the drawing now cover.
+  std::vector<double> WallCover(const std::vector<Segment>& bases) {
+    const std::vector<Segment> now = WallSegments();
+    std::vector<double> out;
+    for (const Segment& b : bases) {
+      const double dx = b.x2 - b.x1, dy = b.y2 - b.y1, len = std::hypot(dx, dy);
+      std::vector<std::pair<double, double>> spans;
+      for (const Segment& s : now) {
+        auto off = [&](double x, double y) { return std::fabs((x - b.x1) * dy - (y - b.y1) * dx) / len; };
+        if (len == 0 || off(s.x1, s.y1) > 1e-6 || off(s.x2, s.y2) > 1e-6) continue;
+        double t1 = ((s.x1 - b.x1) * dx + (s.y1 - b.y1) * dy) / len;
+        double t2 = ((s.x2 - b.x1) * dx + (s.y2 - b.y1) * dy) / len;
+        if (t1 > t2) std::swap(t1, t2);
+        t1 = std::max(t1, 0.0);
+        t2 = std::min(t2, len);
+        if (t2 > t1) spans.push_back({t1, t2});
+      }
+      std::sort(spans.begin(), spans.end());
+      double covered = 0.0, reach = 0.0;
+      for (const auto& sp : spans) {
+        const double from = std::max(sp.first, reach);
+        if (sp.second > from) covered += sp.second - from;
+        reach = std::max(reach, sp.second);
+      }
+      out.push_back(covered);
+    }
+    return out;
+  }
+
+  template <class Fn>
+  void ForEachWallLine(Fn fn) {
     OdDbBlockTableRecord* ms = OdDbBlockTableRecord::cast(Db().modelSpaceId().stub()->m_object);
     for (OdDbObjectId id : ms->entityIds()) {
       if (!id.isValid() || id.isErased()) continue;
@@ -222,12 +321,20 @@ class FaultSweep {
       if (!l) continue;
       bool wall = false;
       for (const CString& w : m_wallLayers) wall = wall || l->layer().CompareNoCase(w) == 0;
-      if (!wall) continue;
+      if (wall) fn(l);
+    }
+  }
+
+  // The LINEs on wall layers as rounded geometry, sorted: cut or whole walls
+  // compare by their shape, whatever their handles.
+  std::vector<std::string> WallLines() {
+    std::vector<std::string> out;
+    ForEachWallLine([&](OdDbLine* l) {
       char buf[160];
       std::snprintf(buf, sizeof buf, "%.3f,%.3f-%.3f,%.3f", l->startPoint().x, l->startPoint().y, l->endPoint().x,
                     l->endPoint().y);
       out.push_back(buf);
-    }
+    });
     std::sort(out.begin(), out.end());
     return out;
   }
