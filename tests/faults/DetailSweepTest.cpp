@@ -135,3 +135,32 @@ INSTANTIATE_TEST_SUITE_P(Types, DetailSweepTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SweepCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+class RestoreLayersTest : public DrawFixture {};
+
+// A layer the host refuses to lock again does not keep the other layers of
+// the detail unlocked or thawed.
+TEST_F(RestoreLayersTest, EveryLayerIsTriedWhenOneIsRefused) {
+  AddWallLine(0, 0, 5000, 0);
+  AddWallLine(0, 150, 5000, 150);
+  SetLayerFlags(L"FIT", false, true);
+  SetLayerFlags(L"FR2", true, false);
+  ASSERT_TRUE(DrawOne({{1000, 0}, {2000, -50}, {2500, 200}, L"", {3000, 300}}));
+  bool frozen = false, locked = false;
+  ASSERT_TRUE(LayerFlags(L"FR2", frozen, locked));
+  ASSERT_FALSE(frozen);
+
+  HostCallFaults& faults = HostCallFaults::Instance();
+  faults.Start(1);  // "-layer" "LO" of the first layer to lock again
+  EXPECT_FALSE(m_ctrl->RestoreLayers());
+  faults.Stop();
+  ASSERT_EQ(faults.FailedCall(), HostCall::kCommand);
+  ASSERT_TRUE(LayerFlags(L"FR2", frozen, locked));
+  EXPECT_TRUE(frozen);
+  ASSERT_TRUE(LayerFlags(L"FIT", frozen, locked));
+  EXPECT_FALSE(locked);  // the one the host refused
+}
+
+}  // namespace
