@@ -48,4 +48,30 @@ TEST_F(GroupAndLineFaultTest, AGroupNameThatCannotBeRemovedIsReported) {
   EXPECT_TRUE(f.RemoveGroupName(L"KEL_FIT"));
 }
 
+TEST_F(GroupAndLineFaultTest, AnEntityThatCannotJoinItsGroupIsNotLeftBehind) {
+  CKelARXIF f;
+  f.CreateGroup(L"KEL_FIT");
+  const OdDbObjectId a = AddLine(0, 0, 10, 0);
+  const OdDbObjectId b = AddLine(0, 5, 10, 5);
+  f.AppendToGroup(a);
+  HostCallFaults& faults = HostCallFaults::Instance();
+  // Opening the group, then appending the member.
+  for (long n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(IsLive(b));
+    faults.Start(n);
+    f.AppendToGroup(b);
+    faults.Stop();
+    EXPECT_FALSE(IsLive(b)) << "call " << n;
+    EXPECT_EQ(Members(GroupNamed(L"KEL_FIT")), std::vector<OdDbObjectId>{a}) << "call " << n;
+    // Taken back for the next round.
+    OdDbObject* obj = nullptr;
+    ASSERT_EQ(oddbOpenOdDbObject(obj, b, OdDb::kForWrite, true), eOk);
+    obj->erase(false);
+    obj->close();
+  }
+  // A member appended again stays.
+  f.AppendToGroup(a);
+  EXPECT_TRUE(IsLive(a));
+}
+
 }  // namespace

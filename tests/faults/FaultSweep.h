@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -137,6 +138,11 @@ class FaultSweep {
             if (!start.groupNames.count(g) && end.groupMembers.at(g) > 0) detail = true;
           if (!detail) why += " wall lines cut without a detail;";
         }
+        // A layer query that cannot read the layer table answers "not frozen",
+        // so a line may go onto a frozen layer, where the merging selection
+        // does not see it: that is the query's contract, not a fault here.
+        if (int n = LooseEntities(start.entities, FrozenLayers(start.layers)))
+          why += " " + std::to_string(n) + " drawn entities outside any named group;";
         // A wall line may stay whole where the run would have cut it, but no
         // part of it that the run keeps may be lost.
         const std::vector<double> cover = WallCover(start.wallSegments);
@@ -152,6 +158,9 @@ class FaultSweep {
       }
       if (!problems.empty()) {
         point.what = problems;
+        // The whole change and the command line, for the one looking into a fault.
+        if (std::getenv("KEL_SWEEP_VERBOSE"))
+          point.what += "\n" + Difference(before, after) + EditorRecorder::Instance().Transcript().ToUtf8();
         report.faults.push_back(point);
       }
     }
@@ -205,6 +214,7 @@ class FaultSweep {
     int undoDepth = 0;
     std::vector<std::string> walls;
     std::vector<Segment> wallSegments;
+    std::set<uint64_t> entities;
     std::set<std::string> groupNames;
     std::map<std::string, unsigned> groupMembers;
   };
@@ -265,6 +275,9 @@ class FaultSweep {
     s.undoDepth = Db().journal().depth();
     s.walls = WallLines();
     s.wallSegments = WallSegments();
+    OdDbBlockTableRecord* ms = OdDbBlockTableRecord::cast(Db().modelSpaceId().stub()->m_object);
+    for (OdDbObjectId id : ms->entityIds())
+      if (id.isValid() && !id.isErased()) s.entities.insert(id.handle().value());
     OdDbDictionary* dict = OdDbDictionary::cast(Db().groupDictionaryId().stub()->m_object);
     for (const auto& e : dict->entries()) {
       const std::string k = Key(CString(e.first.c_str()));
@@ -310,6 +323,37 @@ class FaultSweep {
       out.push_back(covered);
     }
     return out;
+  }
+
+  // Entities the run added, not on a wall layer, that no named group holds:
+  // they would stay behind when their detail is erased.
+  static std::set<std::string> FrozenLayers(const std::string& layers) {
+    std::set<std::string> out;
+    std::istringstream in(layers);
+    for (std::string l; std::getline(in, l);) {
+      const size_t p1 = l.find(' ', 6), p2 = l.find(" frozen=1");
+      if (p1 != std::string::npos && p2 != std::string::npos) out.insert(Key(CString(l.substr(p1 + 1, p2 - p1 - 1).c_str())));
+    }
+    return out;
+  }
+
+  int LooseEntities(const std::set<uint64_t>& before, const std::set<std::string>& frozen) {
+    OdDbDictionary* dict = OdDbDictionary::cast(Db().groupDictionaryId().stub()->m_object);
+    std::set<OdDbObjectId> named;
+    for (const auto& e : dict->entries()) named.insert(e.second);
+    int n = 0;
+    OdDbBlockTableRecord* ms = OdDbBlockTableRecord::cast(Db().modelSpaceId().stub()->m_object);
+    for (OdDbObjectId id : ms->entityIds()) {
+      if (!id.isValid() || id.isErased() || before.count(id.handle().value())) continue;
+      OdDbEntity* e = OdDbEntity::cast(id.stub()->m_object);
+      bool wall = false;
+      for (const CString& w : m_wallLayers) wall = wall || e->layer().CompareNoCase(w) == 0;
+      if (wall || frozen.count(Key(e->layer()))) continue;
+      bool held = false;
+      for (OdDbObjectId g : e->groupReactors()) held = held || named.count(g);
+      if (!held) ++n;
+    }
+    return n;
   }
 
   template <class Fn>

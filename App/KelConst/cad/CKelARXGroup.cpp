@@ -56,9 +56,19 @@ bool CKelARXGroup::RemoveGroupName(LPCWSTR pszName) {
 
 void CKelARXGroup::AppendToGroup(OdDbObjectId idEntity) {
   OdDbGroup* pGroup = nullptr;
-  if (oddbOpenObject(pGroup, m_idGroup, OdDb::kForWrite) != eOk || !pGroup) return;
-  pGroup->append(idEntity);
-  pGroup->close();
+  OdResult es = eNullObjectPointer;
+  if (oddbOpenObject(pGroup, m_idGroup, OdDb::kForWrite) == eOk && pGroup) {
+    es = pGroup->append(idEntity);
+    pGroup->close();
+  }
+  if (es == eOk || es == eDuplicateKey) return;
+
+  // An entity left out of the detail's group would stay behind when the
+  // detail is erased or redrawn: it goes at once, as a piece not drawn.
+  OdDbObject* pEntity = nullptr;
+  if (oddbOpenOdDbObject(pEntity, idEntity, OdDb::kForWrite) != eOk || !pEntity) return;
+  pEntity->erase();
+  pEntity->close();
 }
 
 void CKelARXGroup::KeepLinesOnly(OdDbObjectId idGroup) {
