@@ -1,6 +1,10 @@
 // Host calls of the group and line wrappers failing: a wall line that cannot
 // be split stays whole, and a group name that cannot be removed is reported.
+#include <cmath>
+
 #include "CKelARXIF.h"
+#include "CommandProcessor.h"
+#include "DxfFile.h"
 #include "CadFixture.h"
 
 namespace {
@@ -29,6 +33,49 @@ TEST_F(GroupAndLineFaultTest, ALineThatCannotBeSplitStaysWhole) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_DOUBLE_EQ(lines[0].x1, 0.0);
   EXPECT_DOUBLE_EQ(lines[0].x2, 100.0);
+}
+
+// Every host call of joining two pieces of a wall line failed in turn: the
+// join is made, or it is reported, and the caller's undo group taken back
+// gives the pieces as they were.
+TEST_F(GroupAndLineFaultTest, AJoinThatCannotBeMadeIsReported) {
+  AddLayer(L"KABE");
+  AddLine(0, 0, 40, 0, L"KABE");
+  AddLine(60, 0, 100, 0, L"KABE");
+  const double c1[3] = {-10, -10, 0}, c2[3] = {110, 10, 0};
+  const std::string keep = DxfWriteString(*db());
+  auto join = [&](long failAt) {
+    CKelARXIF f;
+    f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+    CommandProcessor::RunAsUnit([&] {
+      gcedCommand(RTSTR, L"_undo", RTSTR, L"g", 0);
+      HostCallFaults::Instance().Start(failAt);
+      const int r = f.MergeCollinearLines(c1, c2);
+      HostCallFaults::Instance().Stop();
+      gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
+      if (r != 1) gcedCommand(RTSTR, L"_u", 0);
+      EXPECT_TRUE(r == 1 || r == RTERROR) << "call " << failAt;
+    });
+  };
+  HostCallFaults& faults = HostCallFaults::Instance();
+  join(0);
+  const long n = faults.Count();
+  ASSERT_EQ(Lines(L"KABE").size(), 1u);
+  for (long i = 1; i <= n; ++i) {
+    CString error;
+    ASSERT_EQ(DxfReadString(*db(), keep, error), eOk);
+    Rec().Clear();
+    join(i);
+    const std::vector<Seg> lines = Lines(L"KABE");
+    // Joined whole, or both pieces as they were: never one piece alone.
+    ASSERT_TRUE(lines.size() == 1u || lines.size() == 2u) << "call " << i;
+    if (lines.size() == 1u) {
+      EXPECT_DOUBLE_EQ(std::fabs(lines[0].x2 - lines[0].x1), 100.0) << "call " << i;
+    } else {
+      EXPECT_DOUBLE_EQ(std::fabs(lines[0].x2 - lines[0].x1), 40.0) << "call " << i;
+      EXPECT_DOUBLE_EQ(std::fabs(lines[1].x2 - lines[1].x1), 40.0) << "call " << i;
+    }
+  }
 }
 
 TEST_F(GroupAndLineFaultTest, AGroupNameThatCannotBeRemovedIsReported) {

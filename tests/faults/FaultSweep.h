@@ -65,7 +65,7 @@ class FaultSweep {
     }
   };
 
-  // Layers whose LINEs are walls, and the group names that must not outlive a run.
+  // Layers whose LINEs (in no group) are walls, and the group names that must not outlive a run.
   std::vector<CString> m_wallLayers;
   std::vector<CString> m_temporaryGroups = {L"KEL_FIT", L"KEL_FRAME", L"KEL_CS_FIT", L"KEL_CS_FRAME"};
   // Before each run, after the drawing is read again: answers, dialog steps.
@@ -365,6 +365,9 @@ class FaultSweep {
       if (!l) continue;
       bool wall = false;
       for (const CString& w : m_wallLayers) wall = wall || l->layer().CompareNoCase(w) == 0;
+      // Lines a detail draws on the wall layers (the wall's returns round an
+      // opening) belong to the detail's groups; the walls belong to none.
+      for (OdDbObjectId g : l->groupReactors()) wall = wall && (!g.isValid() || g.isErased());
       if (wall) fn(l);
     }
   }

@@ -224,13 +224,20 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
     return RTNORM;
   }
 
+  // A join that cannot be made is reported, so that the caller can take
+  // back what it erased rather than leave a wall cut open.
+  bool bAnyJoin = false;
+  for (const MergeLine& rec : lines) bAnyJoin = bAnyJoin || rec.nTarget != -2;
+  const int nFailed = bAnyJoin ? RTERROR : 1;
+
   OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();
-  if (!pModel) return 1;
+  if (!pModel) return nFailed;
   OdDbBlockTableRecordIterator* pIter = nullptr;
   if (pModel->newIterator(pIter, true, true) != eOk || !pIter) {
     pModel->close();
-    return 1;
+    return nFailed;
   }
+  std::vector<char> joined(lines.size(), 0);
   for (pIter->start(true, true); !pIter->done(); pIter->step(true, true)) {
     OdDbEntity* pEntity = nullptr;
     if (pIter->getEntity(pEntity, OdDb::kForWrite) != eOk || !pEntity) continue;
@@ -240,18 +247,20 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
       const OdGePoint3d t = pLine->endPoint();
       const OdGePoint3d ptS(s.x, s.y, 0.0);
       const OdGePoint3d ptT(t.x, t.y, 0.0);
-      for (const MergeLine& rec : lines) {
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const MergeLine& rec = lines[k];
         if (!PlanPoint(rec.start).isEqualTo(ptS, OdGeContext::gTol) ||
             !PlanPoint(rec.end).isEqualTo(ptT, OdGeContext::gTol))
           continue;
         if (rec.nTarget == -1) {
           // An absorbed piece goes; leaving it as a stub would litter the drawing.
-          pLine->erase();
+          if (pLine->erase() == eOk) joined[k] = 1;
           break;
         }
         if (rec.nTarget >= 0) {
           pLine->setStartPoint(PlanPoint(lines[rec.nTarget].start));
           pLine->setEndPoint(PlanPoint(lines[rec.nEndFrom].end));
+          joined[k] = 1;
         }
       }
     }
@@ -259,6 +268,8 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
   }
   delete pIter;
   pModel->close();
+  for (size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].nTarget != -2 && !joined[k]) return RTERROR;
   return 1;
 }
 
