@@ -30,7 +30,7 @@ const ModeCase kModes[] = {
 
 TEST_P(FrameModeDrawTest, WallOpenedAndDetailGrouped) {
   const ModeCase& c = GetParam();
-  for (double y : {0.0, 20.0, 170.0}) AddLine(0, y, 6000, y, L"WALL");
+  for (double y : {0.0, 20.0, 320.0}) AddLine(0, y, 6000, y, L"WALL");
   CString name;
   name.Format(L"%c%d-1.prm", L" ace"[c.type], c.number);
   if (c.mode != 7) WriteTemplate(CString(name).ToUtf8(), kTemplateA);
@@ -44,7 +44,7 @@ TEST_P(FrameModeDrawTest, WallOpenedAndDetailGrouped) {
   std::set<OdDbObjectId> before;
   for (OdDbObjectId id : Live()) before.insert(id);
 
-  const Answers a = {{1000, 0}, {2000, -50}, {2500, 250}, L"", {3000, c.below ? -100.0 : 400.0}};
+  const Answers a = {{1000, 0}, {2000, -50}, {2500, 400}, L"", {3000, c.below ? -100.0 : 500.0}};
   ASSERT_TRUE(DrawOne(a)) << Rec().Transcript().ToUtf8();
   EXPECT_EQ(m_ctrl->m_frame.m_nMode, c.mode);
 
