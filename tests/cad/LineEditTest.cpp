@@ -257,8 +257,9 @@ TEST_F(LineEditTest, MergeFailures) {
   EXPECT_EQ(Commands().back(), L"\"_undo\" \"e\"");
   Rec().ClearForcedResults();
 
+  // Pieces that should be joined but cannot be reached are reported.
   DbTestFaults().iteratorFails = true;
-  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), RTERROR);
   EXPECT_EQ(Lines(L"KABE").size(), 2u);
   DbTestFaults().iteratorFails = false;
 
