@@ -66,6 +66,9 @@ class KelDrawCtrl : public KelObject {
   CString m_strD1, m_strD2, m_strL3, m_strL4, m_strL5, m_strL6, m_strT6, m_strN1, m_strN2;
 
  private:
+  // Draw and Redraw of types A, C and E: a new placement when pWallGroup is
+  // given, the stored one otherwise.
+  bool DrawFitting(CString* pWallGroup);
   // Draw and Redraw of types F, G and H (4, 5, 6).
   bool DrawSection(CString& wallGroup);
   bool RedrawSection();

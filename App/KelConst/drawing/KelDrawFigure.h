@@ -28,4 +28,17 @@ class KelDrawFigure : public KelObject {
   double m_dX = 0.0;
   double m_dY = 0.0;
   double m_dRotation = 0.0;
+
+ protected:
+  // Steps shared by the line and the arc: the upper-cased layer key (empty
+  // or not), whether it names DEFPOINTS, and the layer of a key.
+  static CString UpperKey(const KelFigureAttribute& attribute);
+  static CString LayerOfKey(CString& key, const CStringArray& layers);
+  // Makes the layer current and usable and sets the linetype on the facade:
+  // FIGRET_OK or a failure code; unlocked and thawed name the layer when this
+  // call unlocked or thawed it, else are empty.
+  static int PrepareLayer(CKelARXIF* pFacade, const CString& layer, const CString& lineType, CString& unlocked,
+                          CString& thawed);
+  // Grows the extents unless the value lies inside them by the whole-unit rule.
+  static void GrowExtents(double x, double y, double& minX, double& minY, double& maxX, double& maxY);
 };

@@ -1,0 +1,152 @@
+// The controller's inputs turned into a frame mode, a parameter table, a
+// NAME=VALUE list and a template path, and the frame's simple operations.
+#include <cstdlib>
+
+#include "DrawFixture.h"
+
+namespace {
+
+TEST(FrameModeTest, ByTypeFinishAndNumber) {
+  struct Case {
+    int type, number, finish, mode;
+  } cases[] = {{1, 5, 1, 1}, {1, 5, 0, 2}, {2, 7, 1, 3}, {2, 7, 0, 4}, {3, 24, 1, 5},
+               {3, 24, 0, 6}, {3, 25, 1, 7}, {3, 27, 0, 7}, {4, 1, 1, 0}};
+  for (const Case& c : cases) {
+    KelDrawCtrl ctrl;
+    ctrl.m_nType = c.type;
+    ctrl.m_nNumber = c.number;
+    ctrl.m_nFinish = c.finish;
+    ctrl.SelectMode();
+    EXPECT_EQ(ctrl.m_frame.m_nMode, c.mode) << c.type << " " << c.number << " " << c.finish;
+  }
+}
+
+TEST(ParameterListTest, SkipsNegativeTextsTrimsAndPacks) {
+  KelDrawCtrl ctrl;
+  ctrl.m_strW = L" 120 ";
+  ctrl.m_strH = L"-1";
+  ctrl.m_strL = L"-9";
+  ctrl.m_strD = L" -3 ";
+  ctrl.m_strN = L"abc";
+  ctrl.m_strT1 = L"7.5";
+  ctrl.m_strT5 = L"   ";
+  EXPECT_EQ(ctrl.BuildParameterList(), 4);
+  EXPECT_EQ(ctrl.m_strW, CString(L"120"));
+  std::vector<CString> list(ctrl.m_arrParamList.GetData(), ctrl.m_arrParamList.GetData() + 4);
+  EXPECT_EQ(list, Strings({L"W=120.000000", L"N=0.000000", L"t1=7.500000", L"t5=0.000000"}));
+  EXPECT_EQ(ctrl.m_params[2].m_strName, CString(L"t1"));
+  EXPECT_EQ(ctrl.m_params[2].m_dValue, 7.5);
+  EXPECT_TRUE(ctrl.m_params[4].m_strName.IsEmpty());
+
+  // A second detail that leaves a value out does not see the first one's.
+  ctrl.m_strW.Empty();
+  ctrl.m_strN.Empty();
+  ctrl.m_strT5.Empty();
+  EXPECT_EQ(ctrl.BuildParameterList(), 1);
+  EXPECT_EQ(ctrl.m_arrParamList.GetSize(), 1);
+  EXPECT_TRUE(ctrl.m_params[1].m_strName.IsEmpty());
+  EXPECT_EQ(ctrl.m_params[1].m_dValue, 0.0);
+}
+
+class FileNameTest : public CadFixture {};
+
+TEST_F(FileNameTest, ByCouplingAndMirror) {
+  struct Case {
+    int type, number, mirror, lwin;
+    const wchar_t* name;
+  } cases[] = {{1, 11, 0, 1, L"/prm\\a11-1.prm"}, {1, 11, 0, -9, L"/prm\\a11-1.prm"},
+               {2, 7, 0, 2, L"/prm\\c7-2.prm"},   {3, 4, 1, 1, L"/prm\\e4-0.prm"},
+               {3, 4, 1, -9, L"/prm\\e4-0.prm"},  {1, 11, 1, 3, L""}};
+  for (const Case& c : cases) {
+    KelDrawCtrl ctrl;
+    ctrl.m_strPrmDir = L"/prm";
+    ctrl.m_nType = c.type;
+    ctrl.m_nNumber = c.number;
+    ctrl.m_nMirror = c.mirror;
+    ctrl.m_nLWin = c.lwin;
+    EXPECT_EQ(ctrl.PrmFileName(), CString(c.name));
+  }
+  std::vector<CString> boxes;
+  for (const EditorEvent& e : Rec().EventsOf(EditorEvent::kMessageBox)) boxes.push_back(e.text);
+  EXPECT_EQ(boxes, Strings({L"反転チェックONの時は、連窓を選択できません"}));
+}
+
+TEST(WholeUnitTest, CompareMinMaxDifference) {
+  EXPECT_EQ(KelObject::Compare(1.0, 1.9), 0);
+  EXPECT_EQ(KelObject::Compare(2.0, 1.0), 1);
+  EXPECT_EQ(KelObject::Compare(-1.5, 0.0), -1);
+  EXPECT_EQ(KelDrawCtrl::MinWhole(1.0, 1.5), 1.0);
+  EXPECT_EQ(KelDrawCtrl::MinWhole(5.0, 2.0), 2.0);
+  EXPECT_EQ(KelDrawCtrl::MaxWhole(1.0, 1.5), 1.5);
+  EXPECT_EQ(KelDrawCtrl::MaxWhole(5.0, 2.0), 5.0);
+  EXPECT_EQ(KelDrawCtrl::MaxWhole(2.0, 5.0), 5.0);
+  EXPECT_DOUBLE_EQ(KelDrawCtrl::Difference(1.25, 3.5), 2.25);
+  EXPECT_EQ(KelDrawArch::WholeDifference(1.25, 3.5), 2.0);
+}
+
+SortedWallLine Line(double y) {
+  SortedWallLine l{};
+  l.ptStart[1] = l.ptEnd[1] = y;
+  l.ptEnd[0] = 100;
+  return l;
+}
+
+TEST(FrameRecordsTest, CoreGapSortAndAngles) {
+  KelDrawFrame frame;
+  const SortedWallLine four[] = {Line(0), Line(100), Line(300), Line(320)};
+  EXPECT_EQ(frame.FindCoreGap(4, four), 1);
+  const SortedWallLine thin[] = {Line(0), Line(0.5)};
+  EXPECT_EQ(frame.FindCoreGap(2, thin), 0);
+
+  SortedWallLine lines[] = {Line(5), Line(0), Line(10)};
+  g_bWallsAscending = 0;
+  std::qsort(lines, 3, sizeof(SortedWallLine), KelDrawFrame::CompareWallLines);
+  EXPECT_EQ(lines[0].ptStart[1], 10);
+  EXPECT_EQ(lines[2].ptStart[1], 0);
+  g_bWallsAscending = 1;
+  std::qsort(lines, 3, sizeof(SortedWallLine), KelDrawFrame::CompareWallLines);
+  EXPECT_EQ(lines[0].ptStart[1], 0);
+  SortedWallLine a = Line(0), b = Line(0.0005);
+  EXPECT_EQ(KelDrawFrame::CompareWallLines(&a, &b), 0);
+  g_bWallsAscending = 0;
+
+  EXPECT_DOUBLE_EQ(frame.NormaliseAngle(-0.5, 360), -0.5);
+  EXPECT_DOUBLE_EQ(frame.NormaliseAngle(-1.5, 360), 358.5);
+  EXPECT_DOUBLE_EQ(frame.NormaliseAngle(358.5, 180), 178.5);
+  EXPECT_DOUBLE_EQ(frame.NormaliseAngle(90, 45), 0.0);
+
+  SortedWallLine back = Line(3);
+  back.ptStart[0] = 500;
+  back.ptEnd[0] = 100;
+  back.ptEnd[1] = 4;
+  frame.OrientWallLines(&back, 1);
+  EXPECT_EQ(back.ptStart[0], 100);
+  EXPECT_EQ(back.ptStart[1], 4);
+  EXPECT_EQ(back.ptEnd[0], 500);
+
+  ParameterEntry params[KEL_ACE_PARAMS];
+  params[0] = {L"W", 900};
+  params[1] = {L"t1", 30};
+  frame.SetParameters(params);
+  EXPECT_EQ(frame.ParamValue(L"t1"), 30);
+  EXPECT_EQ(frame.ParamValue(L"T1"), 0.0);
+  EXPECT_EQ(frame.ParamValue(L"H"), 0.0);
+}
+
+TEST(FrameRecordsTest, FreshFrameHoldsZeroPlacement) {
+  KelDrawFrame frame;
+  const DetailPlacement& p = frame.m_placement;
+  for (const double* pt : {p.m_ptBase, p.m_ptWindow1, p.m_ptWindow2, p.m_ptDirection, p.m_ptInsert,
+                           p.m_ptBreakStart, p.m_ptBreakEnd})
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(pt[k], 0.0);
+  EXPECT_EQ(p.m_dMove, 0.0);
+  EXPECT_EQ(p.m_nSide, 0);
+  EXPECT_EQ(p.m_dWallAngle, 0.0);
+  EXPECT_EQ(p.m_nOpState, 0);
+  EXPECT_TRUE(frame.m_idFrameGroup.isNull());
+  EXPECT_TRUE(frame.m_idFitGroup.isNull());
+  EXPECT_NEAR(g_dRad90, 3.1415926535 / 2, 1e-15);
+  EXPECT_NEAR(g_dRad270, 3.1415926535 * 1.5, 1e-15);
+}
+
+}  // namespace
