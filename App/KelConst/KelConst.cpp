@@ -2,7 +2,7 @@
 // start-up: the module records its handle and its own folder, from which the
 // commands load the dialog library.
 #include "CKelConstApp.h"
-#include "KelConstFolders.h"
+#include "KelModuleFolder.h"
 #include "gchost.h"
 #include "windows.h"
 

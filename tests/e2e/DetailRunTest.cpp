@@ -241,6 +241,16 @@ const std::string kTopA11OnFit2 =
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+bool HasLine(const Drawing& d, const std::string& layer, double x1, double y1, double x2, double y2) {
+  for (const Entity* e : d.OnLayer(layer)) {
+    if (e->start.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->end.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
+      return true;
+    if (e->end.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->start.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
+      return true;
+  }
+  return false;
+}
+
 // The input drawing's entities and groups, untouched.
 void ExpectAsOpened(const Drawing& d) {
   EXPECT_EQ(d.entities.size(), 11u);
@@ -335,7 +345,9 @@ const Case kCases[] = {
        ASSERT_EQ(d.Details().size(), 1u) << r.out;
        ExpectDetail(d, *d.Details()[0], "A11", "KEL_FITTING");
        EXPECT_TRUE(d.OnLayer("FIT2").empty());
-       EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
+       // The top wall that the second detail broke is whole again.
+       EXPECT_TRUE(HasLine(d, "WALL", 6075, 4075, -75, 4075)) << r.out;
+       EXPECT_TRUE(HasLine(d, "WALL", 5925, 3925, 75, 3925));
      }},
     {"WindtlTakesUpperCaseTypesOnly",
      "(windtl \"a11\")\n(windtl \"A11\")\nok\n1000,0\n1500,-200\n1600,200\n\n1500,300\ncancel\n",

@@ -2,7 +2,7 @@
 
 #include "CKelARXIF.h"
 #include "KelCommandMessages.h"
-#include "KelConstFolders.h"
+#include "KelFolders.h"
 #include "KelDetailDrivers.h"
 #include "gchost.h"
 

@@ -1,6 +1,6 @@
 #include "AfxMessageBox.h"
 #include "KelCommandMessages.h"
-#include "KelConstFolders.h"
+#include "KelFolders.h"
 #include "KelDetailDrivers.h"
 #include "KelDrawCtrl.h"
 #include "gchost.h"

@@ -80,8 +80,8 @@ class KelDrawFrame : public KelObject {
   int DrawFacePiece3(const double p[2], int side);
   int DrawFacePiece4(const double o[3], int side);
   int DrawFacePiece5(const double p[2], int side, int count);
-  int DrawBodyPiece1(const double p[2], int side, int unused);
-  int DrawBodyPiece2(const double p[2], int side, int unused);
+  int DrawBodyPiece1(const double p[2], int side);
+  int DrawBodyPiece2(const double p[2], int side);
   int DrawBodyPiece3(const double o[3], int side);
   int DrawBodyPiece4(const double o[3], int side);
   int DrawLastPiece1(const double o[3], int side);

@@ -1,10 +1,6 @@
-#include "KelConstFolders.h"
+#include "KelModuleFolder.h"
 
 #include "windows.h"
-
-CString g_strPrmDir;
-CString g_strDataDir;
-CString g_strModuleDir;
 
 CString KelModuleFolderOf(LPCWSTR pszModulePath) {
   // As long as the module path may be, so a deep folder is never cut.

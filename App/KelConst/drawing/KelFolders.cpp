@@ -1,0 +1,5 @@
+#include "KelFolders.h"
+
+CString g_strPrmDir;
+CString g_strDataDir;
+CString g_strModuleDir;
