@@ -56,11 +56,13 @@ struct Drawing {
       if (e.handle == h) return &e;
     return nullptr;
   }
-  // Groups named by a hexadecimal handle text, as details are.
+  // Groups named by a hexadecimal handle text, as details are, that still
+  // hold entities (erasing a detail leaves its group empty, as a CAD host does).
   std::vector<const Group*> Details() const {
     std::vector<const Group*> out;
     for (const Group& g : groups)
-      if (!g.name.empty() && g.name.find_first_not_of("0123456789ABCDEF") == std::string::npos) out.push_back(&g);
+      if (!g.name.empty() && g.name.find_first_not_of("0123456789ABCDEF") == std::string::npos && !g.members.empty())
+        out.push_back(&g);
     return out;
   }
   // The record of a detail: the strings stored under its group's name.
@@ -372,6 +374,54 @@ const Case kCases[] = {
      [](const GcadRun& r) {
        ExpectAsOpened(r.drawing);
        EXPECT_TRUE(Contains(r.out, "パラメトリックファイルが存在しません (/no/such/folder\\a11-1.prm)")) << r.out;
+     }},
+    {"EditRedrawsAtTheStoredPlacementWithTheNewWidth",
+     kStartA11 + kBottomA11 + "cancel\nWDTLEDIT\n2000,30\nexpect text Ｗ 1690\nset Ｗ 1200\nok\n",
+     [](const GcadRun& r) {
+       const Drawing& d = r.drawing;
+       ASSERT_EQ(d.Details().size(), 1u) << r.out;
+       const Group& g = *d.Details()[0];
+       ExpectDetail(d, g, "A11", "KEL_FITTING");
+       EXPECT_TRUE(Has(d.RecordOf(g), "W0=1200"));
+       EXPECT_TRUE(Has(d.RecordOf(g), "PREBASE=1000.000000,0.000000"));
+       // The fitting starts where the old one did and is 1200 long; the wall
+       // opening of the old, wider detail is closed again.
+       std::vector<const Entity*> fit = d.MembersOn(g, "KEL_FITTING");
+       ASSERT_EQ(fit.size(), 1u);
+       EXPECT_NEAR(fit[0]->start.x, 1500, 1e-6);
+       EXPECT_NEAR(fit[0]->end.x, 2700, 1e-6);
+       for (const Entity* wall : d.OnLayer("WALL"))
+         EXPECT_FALSE(wall->start.y < 80 && wall->start.x > 2800 && wall->start.x < 3300) << wall->handle;
+     }},
+    {"EditClosedAtOnceKeepsTheDetail", kStartA11 + kBottomA11 + "cancel\nWDTLEDIT\n2000,30\ncancel\n",
+     [](const GcadRun& r) {
+       const Drawing& d = r.drawing;
+       ASSERT_EQ(d.Details().size(), 1u) << r.out;
+       const Group& g = *d.Details()[0];
+       ExpectDetail(d, g, "A11", "KEL_FITTING");
+       EXPECT_TRUE(Has(d.RecordOf(g), "W0=1690"));
+     }},
+    {"EditOfANonDetailSaysSo", "WDTLEDIT\n3000,2100\n",
+     [](const GcadRun& r) {
+       ExpectAsOpened(r.drawing);
+       EXPECT_TRUE(Contains(r.out, "オブジェクト情報が存在しません")) << r.out;
+     }},
+    {"DeleteByWindowJoinsTheWallAndTouchesNothingElse",
+     kStartA11 + kBottomA11 + "cancel\nWDTLDEL\n1300,-300\n3400,300\n",
+     [](const GcadRun& r) {
+       const Drawing& d = r.drawing;
+       EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.out;
+       for (const Entity& e : d.entities)
+         if (e.layer != "AXIS" && e.type == "LINE")
+           EXPECT_FALSE(e.start.x > 1300 && e.start.x < 3400 && e.start.y > -300 && e.start.y < 300 &&
+                        e.end.x > 1300 && e.end.x < 3400 && e.end.y > -300 && e.end.y < 300)
+               << e.layer << " " << e.handle;
+       EXPECT_TRUE(HasLine(d, "WALL", -75, -75, 6075, -75));
+       EXPECT_TRUE(HasLine(d, "WALL", 75, 75, 5925, 75));
+       EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
+       EXPECT_TRUE(HasLine(d, "AXIS", -500, 0, 6500, 0));
+       EXPECT_EQ(d.OnLayer("AXIS").size(), 2u);
+       EXPECT_EQ(d.OnLayer("OTHER", "CIRCLE").size(), 1u);
      }},
 };
 
