@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CadFixture.h"
+#include "DbTestHooks.h"
 #include "DxfFile.h"
 #include "KelDrawCtrl.h"
 #include "KelModelClasses.h"
@@ -43,7 +44,17 @@ struct Answers {
 };
 
 class DrawFixture : public CadFixture {
- protected:
+ public:
+  // Changes a failure case makes before its detail.
+  void AddWallLine(double x1, double y1, double x2, double y2) { AddLine(x1, y1, x2, y2, L"WALL"); }
+  void SetLayerFlags(const wchar_t* name, bool frozen, bool locked) {
+    OdDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(oddbOpenObject(rec, db()->layerId(name), OdDb::kForWrite), eOk);
+    rec->setIsFrozen(frozen);
+    rec->setIsLocked(locked);
+    rec->close();
+  }
+
   void SetUp() override {
     CadFixture::SetUp();
     KelRegisterModelClasses();
@@ -57,6 +68,7 @@ class DrawFixture : public CadFixture {
     FillA(11, 1);
   }
   void TearDown() override {
+    DbTestFaults() = DbFaults();
     m_ctrl.reset();
     CadFixture::TearDown();
   }
@@ -115,7 +127,23 @@ class DrawFixture : public CadFixture {
     return ok;
   }
 
-  std::string Dxf() { return DxfWriteString(*db()); }
+  // The whole drawing as its file holds it, but for the handle seed: an
+  // undo never hands out a handle twice, so the seed only grows.
+  std::string Dxf() {
+    std::string text = DxfWriteString(*db());
+    const std::string key = "$HANDSEED\n  5\n";
+    const size_t at = text.find(key);
+    if (at != std::string::npos) text.erase(at + key.size(), text.find('\n', at + key.size()) - at - key.size());
+    return text;
+  }
+  // The first line where two drawings differ, for a readable failure.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t line = 1, i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) line += a[i++] == '\n';
+    if (i == a.size() && i == b.size()) return "";
+    const size_t from = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
+    return "line " + std::to_string(line) + ": " + a.substr(from, 60) + " | " + b.substr(from, 60);
+  }
 
   // The texts of all message boxes, in order.
   std::vector<CString> Boxes() {

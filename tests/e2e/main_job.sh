@@ -8,13 +8,13 @@ rm -rf "$out" && mkdir -p "$out"
 "$gcad" --load "$plugin" --open "$root/examples/walls.dxf" --save "$out/walls.dxf" --svg "$out/walls.svg" \
   "$root/examples/scripts/main.scr" > "$out/log.txt"
 grep -q '<svg' "$out/walls.svg"
-test "$(grep -c '<line' "$out/walls.svg")" -eq 12
+test "$(grep -c '<line' "$out/walls.svg")" -eq 18
 /usr/bin/python3 - "$out/walls.dxf" <<'PY'
 import sys
 import ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 walls = [e for e in doc.modelspace() if e.dxftype() == "LINE" and e.dxf.layer == "WALL"]
-assert len(walls) == 8, len(walls)
+assert len(walls) == 18, len(walls)
 auditor = doc.audit()
 assert not auditor.has_errors, [str(e) for e in auditor.errors]
 PY

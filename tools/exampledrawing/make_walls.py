@@ -1,31 +1,58 @@
 #!/usr/bin/python3
-"""Writes examples/walls.dxf: a small plan of walls drawn as parallel lines.
+"""Writes examples/walls.dxf: straight wall runs drawn as parallel lines on
+layer WALL (the wall layer that the example data lists under LIST_DST), each
+long enough for several details side by side.
 
-The walls are on layer WALL, the layer the example data lists as the wall
-layer; a door and a window can be set into the long walls.
+Runs, each 14000 long (coordinates of the lines' start points; "across" is
+the spacing of the lines from the first, towards the other side of the wall):
+
+  horizontal, x from 0 to 14000:
+    run 1, 2 lines:  y = 0, -200                    (a bare wall 200 thick)
+    run 2, 3 lines:  y = 3000, 2980, 2780            (finish 20 on the +y face;
+                     the middle line is drawn right to left)
+    run 3, 4 lines:  y = 6000, 5980, 5780, 5760      (finish 20 on both faces)
+  at 30 degrees, starting at x = 0 and running up to the right:
+    run 4, 2 lines:  starts (0, 9000), (100, 8826.79)      across 0, 200
+    run 5, 3 lines:  starts (0, 13000), (10, 12982.68), (110, 12809.47)
+                     across 0, 20, 220
+    run 6, 4 lines:  starts (0, 17000), (10, 16982.68), (110, 16809.47),
+                     (120, 16792.15)                      across 0, 20, 220, 240
+
+A point d along a 30-degree run and a across it lies at
+start + d * (0.8660, 0.5) + a * (0.5, -0.8660).
 """
+import math
 import sys
 
 import ezdxf
+
+LENGTH = 14000.0
+
+
+def run(msp, start, angle_deg, across, reversed_lines=()):
+    """Parallel lines from start along angle_deg, offset by each value of
+    across to the right of the direction."""
+    a = math.radians(angle_deg)
+    d = (math.cos(a), math.sin(a))
+    n = (math.sin(a), -math.cos(a))
+    for i, off in enumerate(across):
+        p = (start[0] + off * n[0], start[1] + off * n[1])
+        q = (p[0] + LENGTH * d[0], p[1] + LENGTH * d[1])
+        if i in reversed_lines:
+            p, q = q, p
+        msp.add_line(p, q, dxfattribs={"layer": "WALL"})
 
 
 def main(path):
     doc = ezdxf.new("R2000")
     doc.layers.add("WALL", color=7)
-    doc.layers.add("AXIS", color=1, linetype="CONTINUOUS")
     msp = doc.modelspace()
-    t = 150.0  # wall thickness
-    # A room of 6000 x 4000 measured on the wall axes: outer and inner faces.
-    w, h = 6000.0, 4000.0
-    outer = [(-t / 2, -t / 2), (w + t / 2, -t / 2), (w + t / 2, h + t / 2), (-t / 2, h + t / 2)]
-    inner = [(t / 2, t / 2), (w - t / 2, t / 2), (w - t / 2, h - t / 2), (t / 2, h - t / 2)]
-    for ring in (outer, inner):
-        for i in range(4):
-            msp.add_line(ring[i], ring[(i + 1) % 4], dxfattribs={"layer": "WALL"})
-    for x in (0.0, w):
-        msp.add_line((x, -500), (x, h + 500), dxfattribs={"layer": "AXIS"})
-    for y in (0.0, h):
-        msp.add_line((-500, y), (w + 500, y), dxfattribs={"layer": "AXIS"})
+    run(msp, (0, 0), 0, [0, 200])
+    run(msp, (0, 3000), 0, [0, 20, 220], reversed_lines=(1,))
+    run(msp, (0, 6000), 0, [0, 20, 220, 240])
+    run(msp, (0, 9000), 30, [0, 200])
+    run(msp, (0, 13000), 30, [0, 20, 220])
+    run(msp, (0, 17000), 30, [0, 20, 220, 240])
     doc.saveas(path)
 
 

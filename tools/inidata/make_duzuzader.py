@@ -31,6 +31,20 @@ ONE_SIDE = {("A", n) for n in (17, 22, 31, 32)} | {("C", n) for n in (16, 20, 22
 TWO_SIDES = {("A", 34), ("C", 21), ("C", 24)}
 FRAMES = {("A", n) for n in (5, 20, 31, 34)} | {("C", n) for n in (5, 23, 24)}
 
+# Types with example templates: values that fit their templates and the
+# example walls (H is the depth into the wall for A, C and E), and "-9" for
+# general dimensions that neither the template nor the drawing uses.
+SAMPLES = {
+    ("A", 11): dict(H="100"),
+    ("C", 11): dict(W="3400", H="100"),
+    ("E", 4): dict(W1="-9", H="120"),
+    ("E", 6): dict(H="120"),
+    ("F", 14): dict(H="3000", W1="-9"),
+    ("G", 3): dict(W1="-9"),
+    ("H", 1): dict(W1="-9"),
+    ("H", 2): dict(W1="-9", W2="-9"),
+}
+
 
 def ace(letter, n):
     v = dict(FINISH="0", LWIN="1", MIRROR="0", SCREEN="0", W="1690", W1="-9", W2="-9", H="1170", H1="-9",
@@ -60,6 +74,7 @@ def ace(letter, n):
             # G, N, t1, t2 of E27 live under W1, H, H2, L1.
             v.update(W="900", W1="10", H="100", H2="20", L1="20", H1="-9", L2="-9",
                      N="100", D="-9", G="-9", T1="-9", T2="-9")
+    v.update(SAMPLES.get((letter, n), {}))
     return [(k, v[k]) for k in ACE_KEYS]
 
 
@@ -67,10 +82,10 @@ def fgh(letter, n):
     v = dict(FINISH="0", LWIN="1", MIRROR="0", SCREEN="0", H="1170", H1="-9", D="100", D1="-9", D2="-9",
              W1="1690", W2="-9", L="-9", L1="20", L2="20", L3="20", L4="-9", L5="-9", L6="-9",
              T1="5", T2="5", T3="-9", T4="-9", T5="-9", T6="10", N1="-9", N2="-9", G="10")
-    if letter == "F" and n in (6, 7):
-        v["H1"] = "400"
     if letter == "F" and n == 14:
         v["L"] = "1690"
+    if letter == "F" and n in (6, 7):
+        v["H1"] = "400"
     if letter == "G":
         v.update(D1="60", L3="-9", T6="-9")
     if letter == "H":
@@ -80,6 +95,7 @@ def fgh(letter, n):
             v["W2"] = "300"
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
+    v.update(SAMPLES.get((letter, n), {}))
     return [(k, v[k]) for k in FGH_KEYS]
 
 

@@ -77,7 +77,8 @@ int BreakWalls(KelDrawFrame& f, int count, SortedWallLine* lines, const BreakDis
     f.m_strFirstWallLayer = lines[0].szLayer;
     if (f.m_nBodyIndex < count) f.m_strBodyWallLayer = lines[f.m_nBodyIndex].szLayer;
     if (rule == kZeroE1 || rule == kZeroE2 || rule == kZeroE25) f.m_strLastWallLayer = lines[count - 1].szLayer;
-    if (rule == kZeroE25) f.m_strEndWallLayer = (f.m_nBodyIndex != 0 || count < 3) ? lines[0].szLayer : lines[count - 1].szLayer;
+    if (rule == kZeroE25)
+      f.m_strEndWallLayer = (f.m_nBodyIndex != 0 || count < 3) ? lines[0].szLayer : lines[count - 1].szLayer;
   }
 
   double ptNearFirst[2] = {0, 0}, ptNearLast[2] = {0, 0};
@@ -127,17 +128,13 @@ int BreakWalls(KelDrawFrame& f, int count, SortedWallLine* lines, const BreakDis
   return 1;
 }
 
-}  // namespace
-
-namespace {
-
 // Steps shared by the four frame drawers: the fitting's rotation, the across
 // direction and the fitting's origin. Gives the across direction.
 double StartFrame(KelDrawFrame& f, const double ptInsert[3], bool bIntoWall, double dOffset) {
   f.m_dFitRotation = g_bWallsAscending == 1 ? g_dRad180 : g_dRad0;
 
-  double c = bIntoWall ? (g_bWallsAscending == 1 ? g_dRad90 : g_dRad270)
-                       : (g_bWallsAscending == 1 ? g_dRad270 : g_dRad90);
+  double c =
+      bIntoWall ? (g_bWallsAscending == 1 ? g_dRad90 : g_dRad270) : (g_bWallsAscending == 1 ? g_dRad270 : g_dRad90);
   c += f.m_dBaseAngle;
 
   double ptOrigin[2];
@@ -177,11 +174,14 @@ void CreateFrameGroup(KelDrawFrame& f, const wchar_t* pszName, OdDbObjectId& idO
 
 void KelDrawFrame::DrawFrameA(const double ptInsert[3], int count, SortedWallLine* lines) {
   const double c = StartFrame(*this, ptInsert, true, ParamValue(L"D") + ParamValue(L"t3"));
+
   if (m_nMode == 1)
     BreakWallsA1(count, lines);
   else
     BreakWallsA2(count, lines);
+
   MeasureDepthRest(*this, c, count, lines);
+
   CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
@@ -208,8 +208,11 @@ void KelDrawFrame::DrawFrameA(const double ptInsert[3], int count, SortedWallLin
 
 void KelDrawFrame::DrawFrameC(const double ptInsert[3], int count, SortedWallLine* lines) {
   const double c = StartFrame(*this, ptInsert, false, ParamValue(L"t2"));
+
   BreakWallsC(count, lines);
+
   MeasureDepthRest(*this, c + g_dRad180, count, lines);
+
   CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
@@ -236,11 +239,14 @@ void KelDrawFrame::DrawFrameC(const double ptInsert[3], int count, SortedWallLin
 
 void KelDrawFrame::DrawFrameE(const double ptInsert[3], int count, SortedWallLine* lines) {
   const double c = StartFrame(*this, ptInsert, false, ParamValue(L"t2"));
+
   if (m_nMode == 5)
     BreakWallsE1(count, lines);
   else
     BreakWallsE2(count, lines);
+
   MeasureDepthRest(*this, c + g_dRad180, count, lines);
+
   CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
@@ -284,7 +290,9 @@ void KelDrawFrame::DrawFrameE(const double ptInsert[3], int count, SortedWallLin
 void KelDrawFrame::DrawFrameE25(const double ptInsert[3], int count, SortedWallLine* lines) {
   const double t2 = m_nNumber == 27 ? ParamValue(L"t2") : 0.0;
   StartFrame(*this, ptInsert, false, t2);
+
   BreakWallsE25(count, lines);
+
   CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
 
   // These types have no template: from the second side of their end piece

@@ -14,6 +14,11 @@ namespace {
 
 const short kOsmodePick = 545;
 
+// Directions are computed from coordinates and carried through the wrap, so
+// two faces exactly a degree apart can come out a hair over it; this much
+// more is still a degree.
+const double kParallelLimit = 1.0 + 1e-9;
+
 void SetOsmode(short value) {
   resbuf rb = {};
   rb.restype = RTSHORT;
@@ -82,7 +87,7 @@ class KelFramePlacement {
     for (int j = 0; j + 1 < count; ++j) {
       const double a = m_frame.NormaliseAngle(m_frame.NormaliseAngle(LineDirection(lines[j]), 360), 180);
       const double b = m_frame.NormaliseAngle(m_frame.NormaliseAngle(LineDirection(lines[j + 1]), 360), 180);
-      if (std::fabs(a - b) > 1.0) return PLACERET_NOT_PARALLEL;
+      if (std::fabs(a - b) > kParallelLimit) return PLACERET_NOT_PARALLEL;
     }
     h = m_frame.NormaliseAngle(LineDirection(lines[0]), 360);
     return PLACERET_OK;
