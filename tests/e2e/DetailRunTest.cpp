@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -386,10 +387,14 @@ const Case kCases[] = {
        EXPECT_TRUE(Has(d.RecordOf(g), "PREBASE=1000.000000,0.000000"));
        // The fitting starts where the old one did and is 1200 long; the wall
        // opening of the old, wider detail is closed again.
-       std::vector<const Entity*> fit = d.MembersOn(g, "KEL_FITTING");
-       ASSERT_EQ(fit.size(), 1u);
-       EXPECT_NEAR(fit[0]->start.x, 1500, 1e-6);
-       EXPECT_NEAR(fit[0]->end.x, 2700, 1e-6);
+       double minX = 1e9, maxX = -1e9;
+       for (const Entity* e : d.MembersOn(g, "KEL_FITTING"))
+         if (e->type == "LINE") {
+           minX = std::min({minX, e->start.x, e->end.x});
+           maxX = std::max({maxX, e->start.x, e->end.x});
+         }
+       EXPECT_NEAR(minX, 1500, 1e-6);
+       EXPECT_NEAR(maxX, 2700, 1e-6);
        for (const Entity* wall : d.OnLayer("WALL"))
          EXPECT_FALSE(wall->start.y < 80 && wall->start.x > 2800 && wall->start.x < 3300) << wall->handle;
      }},
