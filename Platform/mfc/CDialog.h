@@ -28,12 +28,15 @@ class CDialog : public CWnd {
   // cannot be created. With no driver installed it answers IDCANCEL.
   virtual INT_PTR DoModal();
   // Creates the window and its controls under a parent, then runs OnInitDialog.
-  BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();
   virtual void OnOK();
   virtual void OnCancel();
+  // A click of the OK or Cancel button that the message map leaves alone
+  // runs OnOK or OnCancel, as a dialog box does.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   UINT KelTemplateId() const { return m_nIDTemplate; }
   // The template's caption, or "" when the template does not exist.

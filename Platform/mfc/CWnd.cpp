@@ -8,6 +8,7 @@
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CListBox.h"
+#include "KelMessageQueue.h"
 #include "CStatic.h"
 #include "KelUiDriver.h"
 #include "KelWindowState.h"
@@ -58,6 +59,7 @@ void KelDestroyWindowTree(HWND h) {
   }
   if (h->owner && h->owner->m_hWnd == h) h->owner->m_hWnd = nullptr;
   if (h->wrapper) h->wrapper->m_hWnd = nullptr;
+  KelDropPostedMessages(h);
   delete h;
 }
 

@@ -14,6 +14,7 @@
 #include "CWnd.h"
 #include "KelDialogTemplate.h"
 #include "KelGdi.h"
+#include "KelMessageQueue.h"
 #include "KelUiDriver.h"
 #include "KelWinDefs.h"
 #include "afx.h"

@@ -1,6 +1,8 @@
 // Cutting a wall line open, joining the pieces again, and rotating a group,
 // checked on the lines the drawing holds afterwards.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "CKelARXIF.h"
 #include "CadFixture.h"
@@ -150,6 +152,34 @@ TEST_F(LineEditTest, MergeOfARunOfPiecesKeepsTheWholeWall) {
   }
 }
 
+TEST_F(LineEditTest, MergedLineCoversEveryPiece) {
+  // Pieces that overlap or lie wholly inside another: the merged line must
+  // still reach from the rearmost start to the farthest end.
+  struct Case {
+    const char* name;
+    std::vector<Seg> pieces;
+    Seg merged;
+  } cases[] = {
+      {"short piece inside a long one", {{0, 0, 100, 0}, {40, 0, 60, 0}}, {0, 0, 100, 0}},
+      {"long piece created second", {{40, 0, 60, 0}, {0, 0, 100, 0}}, {0, 0, 100, 0}},
+      {"overlapping pieces", {{0, 0, 70, 0}, {40, 0, 100, 0}}, {0, 0, 100, 0}},
+      {"inside one of a run", {{0, 0, 100, 0}, {20, 0, 30, 0}, {120, 0, 150, 0}}, {0, 0, 150, 0}},
+      {"right to left, inside", {{100, 0, 0, 0}, {60, 0, 40, 0}}, {100, 0, 0, 0}},
+      {"vertical, inside", {{0, 0, 0, 100}, {0, 40, 0, 60}}, {0, 0, 0, 100}},
+  };
+  for (const Case& c : cases) {
+    for (const Seg& p : c.pieces) AddLine(p.x1, p.y1, p.x2, p.y2, L"KABE");
+    CKelARXIF f;
+    f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+    double c1[3] = {-10, -10, 0}, c2[3] = {160, 110, 0};
+    EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1) << c.name;
+    std::vector<Seg> kabe = Lines(L"KABE");
+    ASSERT_EQ(kabe.size(), 1u) << c.name;
+    ExpectSeg(kabe[0], c.merged.x1, c.merged.y1, c.merged.x2, c.merged.y2, c.name);
+    EraseAll();
+  }
+}
+
 TEST_F(LineEditTest, MergeLeavesOppositeAndVerticalCases) {
   AddLine(0, 0, 40, 0, L"KABE");
   AddLine(100, 0, 60, 0, L"KABE");  // opposite direction: not joined
@@ -269,22 +299,66 @@ TEST_F(LineEditTest, ObjectCommandListsAndResults) {
   EXPECT_EQ(f.EraseAtPoint(q), RTNORM);
   EXPECT_TRUE(Lines().empty());
 
-  double w1[3] = {-1, -1, 0}, w2[3] = {1, 1, 0}, w3[3] = {2, 2, 0}, w4[3] = {3, 3, 0};
-  EXPECT_EQ(f.SelectAtPoint(p), RTNORM);
-  f.SelectCrossing(w1, w2);
-  f.BlockWindow(w1, w2);
-  f.InsertBlock();
-  f.ExplodeWindow(w1, w2);
-  f.BreakWindow(w1, w2, w3, w4);
   std::vector<CString> cmds = Commands();
-  ASSERT_GE(cmds.size(), 7u);
+  ASSERT_EQ(cmds.size(), 2u);
   EXPECT_EQ(cmds[0], L"\"_move\" (5,0,0) \"\" (5,0,0) (5,10,0) \"\"");
   EXPECT_EQ(cmds[1], L"\"_erase\" (5,10,0) \"\"");
 
+  double w1[3] = {-1, -1, 0}, w2[3] = {1, 1, 0};
   Rec().ForceCommandResult(L"_erase", RTCAN);
   EXPECT_EQ(f.EraseWindow(L"w", w1, w2), RTERROR);
   Rec().ForceCommandResult(L"_move", RTCAN);
   EXPECT_EQ(f.MoveGroup(L"G", p, q), RTERROR);
+}
+
+TEST_F(LineEditTest, WrappersSendTheirCommandLists) {
+  // What each wrapper sends, and what it does on success and on failure:
+  // the follow-up of a completed block or explode is not sent after a failure.
+  // (A call with the terminator alone shows as an empty name.)
+  double w1[3] = {-1, -1, 0}, w2[3] = {1, 1, 0}, w3[3] = {2, 2, 0}, w4[3] = {3, 3, 0};
+  struct Case {
+    const char* name;
+    const wchar_t* command;
+    std::function<int(CKelARXIF&)> call;
+    std::vector<const wchar_t*> sent;
+    std::vector<const wchar_t*> sentOnFailure;
+  } cases[] = {
+      {"select at a point", L"_select", [&](CKelARXIF& f) { return f.SelectAtPoint(w3); },
+       {L"\"_select\" (2,2,0) \"\""}, {L"\"_select\" (2,2,0) \"\""}},
+      {"select crossing", L"_select", [&](CKelARXIF& f) { return f.SelectCrossing(w1, w2); },
+       {L"\"_select\" \"c\" (-1,-1,0) (1,1,0) \"\""}, {L"\"_select\" \"c\" (-1,-1,0) (1,1,0) \"\""}},
+      {"select a group", L"_select", [&](CKelARXIF& f) { return f.SelectGroup(L"G1"); },
+       {L"\"_select\" \"g\" \"G1\" \"\""}, {L"\"_select\" \"g\" \"G1\" \"\""}},
+      {"block a window", L"-block", [&](CKelARXIF& f) { return f.BlockWindow(w1, w2); },
+       {L"\"-block\" \"KELTEMP\" \"Y\" \"W\" (-1,-1,0) (1,1,0) \"\""},
+       {L"\"-block\" \"KELTEMP\" \"Y\" \"W\" (-1,-1,0) (1,1,0) \"\""}},
+      {"block a group", L"-block", [&](CKelARXIF& f) { return f.BlockGroup(w3, L"G1"); },
+       {L"\"-block\" \"G1\" (2,2,0) \"g\" \"G1\" \"\"", L"\"oops\""},
+       {L"\"-block\" \"G1\" (2,2,0) \"g\" \"G1\" \"\""}},
+      {"insert the block", L"-insert", [&](CKelARXIF& f) { return f.InsertBlock(); },
+       {L"\"-insert\" \"KELTEMP\" \"Y\" \"W\" \"\""}, {L"\"-insert\" \"KELTEMP\" \"Y\" \"W\" \"\""}},
+      {"explode a window", L"_explode", [&](CKelARXIF& f) { return f.ExplodeWindow(w1, w2); },
+       {L"\"_explode\" \"W\" (-1,-1,0) (1,1,0)", L"\"\""}, {L"\"_explode\" \"W\" (-1,-1,0) (1,1,0)"}},
+      {"break in a window", L"_break", [&](CKelARXIF& f) { return f.BreakWindow(w1, w2, w3, w4); },
+       {L"\"_break\" \"W\" (-1,-1,0) (1,1,0) (2,2,0) (3,3,0)"},
+       {L"\"_break\" \"W\" (-1,-1,0) (1,1,0) (2,2,0) (3,3,0)"}},
+  };
+  for (const Case& c : cases) {
+    for (bool fail : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (fail ? ", failing" : ""));
+      Rec().Clear();
+      Rec().ClearForcedResults();
+      Rec().ForceCommandResult(c.command, fail ? RTCAN : RTNORM);
+      Rec().ForceCommandResult(L"oops", RTNORM);
+      CKelARXIF f;
+      EXPECT_EQ(c.call(f), fail ? RTERROR : RTNORM);
+      std::vector<CString> cmds = Commands();
+      const std::vector<const wchar_t*>& want = fail ? c.sentOnFailure : c.sent;
+      ASSERT_EQ(cmds.size(), want.size());
+      for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(cmds[i], want[i]);
+    }
+  }
+  Rec().ClearForcedResults();
 }
 
 }  // namespace

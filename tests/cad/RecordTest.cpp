@@ -166,10 +166,12 @@ TEST_F(RecordTest, ReadWithAGivenEntity) {
   OdDbObjectId circle = AddCircle(500, 500, 5);
   gds_name cname;
   oddbGetAdsName(cname, circle);
+  // A read that finds no record leaves what the object held.
   CKelARXIF r2;
+  r2.m_strDialogType = L"keep";
   EXPECT_EQ(r2.ReadFittingRecord(cname), RECORD_ERR_NO_DATA);
   EXPECT_DOUBLE_EQ(r2.m_ptPick[0], 505.0);
-  EXPECT_TRUE(r2.m_strDialogType.IsEmpty());
+  EXPECT_EQ(r2.m_strDialogType, L"keep");
 
   OdDbObjectId pl = AddPolyline(600, 0, 700, 0);
   gds_name pname;
@@ -282,9 +284,10 @@ TEST_F(RecordTest, MoreThan255ObjectsAtThePickReadNothing) {
 
   SetShortVar(L"PICKSTYLE", 1);
   CKelARXIF r;
+  r.m_strDialogType = L"keep";
   AnswerPoint(50, 0);
   EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
-  EXPECT_TRUE(r.m_strDialogType.IsEmpty());
+  EXPECT_EQ(r.m_strDialogType, L"keep");
 }
 
 TEST_F(RecordTest, ARecordWithoutRecordLinesIsNoData) {

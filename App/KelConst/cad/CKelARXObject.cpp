@@ -250,7 +250,7 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
         }
         if (rec.nTarget >= 0) {
           pLine->setStartPoint(PlanPoint(lines[rec.nTarget].start));
-          pLine->setEndPoint(PlanPoint(rec.end));
+          pLine->setEndPoint(PlanPoint(lines[rec.nEndFrom].end));
         }
       }
     }
@@ -265,6 +265,7 @@ void CKelARXObject::AssignMergeTargets(MergeLine* pLines, int nCount) {
   for (int k = 0; k < nCount; ++k) {
     pLines[k].nTarget = -2;
     pLines[k].dAngle = 0.0;
+    pLines[k].nEndFrom = k;
   }
 
   // ahead[i][j]: j's start lies ahead of i's start on i's bearing.
@@ -308,6 +309,20 @@ void CKelARXObject::AssignMergeTargets(MergeLine* pLines, int nCount) {
         dFarthest = d;
         pLines[j].nTarget = i;
         pLines[j].dAngle = bearing[i];
+      }
+    }
+    if (pLines[j].nTarget < 0) continue;
+
+    // The merged line ends at the farthest end of its pieces, so that a
+    // piece lying wholly inside another loses none of the other's length.
+    const double* from = pLines[pLines[j].nTarget].start;
+    double dReach = Distance2D(from, pLines[j].end);
+    for (int i = 0; i < nCount; ++i) {
+      if (!ahead[static_cast<size_t>(i) * nCount + j]) continue;
+      double d = Distance2D(from, pLines[i].end);
+      if (d > dReach) {
+        dReach = d;
+        pLines[j].nEndFrom = i;
       }
     }
   }

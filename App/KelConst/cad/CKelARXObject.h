@@ -14,6 +14,9 @@ struct MergeLine {
   // -2 untouched, -1 absorbed, 0 or more: the record whose start this line takes.
   int nTarget;
   double dAngle;
+  // The record whose end a survivor takes: a piece behind it may reach
+  // farther than its own end when it holds this one wholly.
+  int nEndFrom;
 };
 
 class CKelARXObject : public CKelARX {

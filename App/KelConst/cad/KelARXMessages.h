@@ -45,3 +45,22 @@
 #define KELARX_DEFAULT_GROUP L"KEL_TEST"
 #define KELARX_LINETYPE_BYLAYER L"ByLayer"
 #define KELARX_BLOCK_TEMP L"KELTEMP"
+
+// The wrapper test dialog.
+#define KELARX_DLG_SCANF_TAIL L" >> "
+#define KELARX_DLG_PROMPT_BASE L"基準点を指示してください : "
+#define KELARX_DLG_POINT_TOLD L"x = %f y = %f z = %f が指示されました\n"
+#define KELARX_DLG_FIRST_TOLD L"１点目 x = %f y = %f z = %f が指示されました\n"
+#define KELARX_DLG_SECOND_TOLD L"２点目 x = %f y = %f z = %f が指示されました\n"
+#define KELARX_DLG_MOVED_TOLD L"移動した点 x = %f y = %f z = %f が指示されました\n"
+#define KELARX_DLG_ANGLE_TOLD L"指定した角度 θ = %f が指示されました\n"
+#define KELARX_DLG_TEST_GROUP1 L"KEL_TEST1"
+#define KELARX_DLG_TEST_GROUP2 L"KEL_TEST2"
+#define KELARX_DLG_TEST_GROUP L"TEST"
+#define KELARX_DLG_FIND_FILE L"Kelrod.ini"
+
+// The facade's log file.
+#define KELARX_LOG_START L"-- Start :: %04d/%02d/%02d %02d:%02d -- \n"
+#define KELARX_LOG_END L"-- End :: %04d/%02d/%02d %02d:%02d -- \n"
+#define KELARX_LOG_OPEN_FAILED L"\nThe log file %s cannot be opened: %s\n"
+#define KELARX_LOG_WRITE_FAILED L"\nThe log file %s cannot be written: %s\n"

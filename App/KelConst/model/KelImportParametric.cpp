@@ -22,7 +22,16 @@ bool IsSoundGraph(KelManager* m, const std::vector<CObject*>& loaded) {
     }
     return true;
   };
-  if (!checkList(m->GetFigures(), RUNTIME_CLASS(KelFigure)) ||
+  // The figure list holds drawable figures: lines, arcs and (as old files
+  // have them) control points; a dimension or a bare figure has no drawing.
+  CObArray& figures = m->GetFigures();
+  for (INT_PTR i = 0; i < figures.GetSize(); ++i) {
+    CObject* p = figures.GetAt(i);
+    if (p && !p->IsKindOf(RUNTIME_CLASS(KelFigureLine)) && !p->IsKindOf(RUNTIME_CLASS(KelFigureArc)) &&
+        !p->IsKindOf(RUNTIME_CLASS(KelFigurePoint)))
+      return false;
+  }
+  if (!checkList(figures, RUNTIME_CLASS(KelFigure)) ||
       !checkList(m->GetDimensions(), RUNTIME_CLASS(KelFigureDimension)) ||
       !checkList(m->GetPoints(), RUNTIME_CLASS(KelFigurePoint)) || !checkList(m->GetParams(), RUNTIME_CLASS(KelParam)) ||
       !checkList(m->GetLinks(), RUNTIME_CLASS(KelSlaveLinkManager)))
