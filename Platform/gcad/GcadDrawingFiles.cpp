@@ -1,5 +1,11 @@
 #include "GcadDrawingFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "DxfFile.h"
 #include "OdDbDatabase.h"
 #include "SvgFile.h"
@@ -12,6 +18,19 @@ bool GcadOpenDrawing(const std::string& path, std::string& error) {
   g_db = new OdDbDatabase();
   oddbHostApplicationServices()->setWorkingDatabase(g_db);
   if (path.empty()) return true;
+  // What the system says of a path that names no readable file.
+  struct stat st;
+  int err = 0;
+  if (::stat(path.c_str(), &st) != 0)
+    err = errno;
+  else if (S_ISDIR(st.st_mode))
+    err = EISDIR;
+  else if (::access(path.c_str(), R_OK) != 0)
+    err = errno;
+  if (err != 0) {
+    error = "cannot open " + path + ": " + std::strerror(err);
+    return false;
+  }
   CString why;
   if (DxfReadFile(*g_db, CString::FromUtf8(path), why) != eOk) {
     error = "cannot open " + path + ": " + why.ToUtf8();

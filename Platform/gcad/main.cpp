@@ -25,13 +25,17 @@ void Usage(FILE* to) {
                "            [--common-data DIR] [--user-data DIR] [SCRIPT]\n"
                "Runs SCRIPT (or the terminal when none), one line at a time:\n"
                "  at \"Command:\"   a command name (a plug-in's or a built-in one such as _line, _erase,\n"
-               "                  _u) or a LISP call such as (wdtlpath \"examples/templates\" \"examples/data\")\n"
-               "  at a prompt     the answer: a point 100,200 or @10,0, a number, a text, an empty\n"
-               "                  line for Enter, or *cancel*\n"
+               "                  _u), or a LISP call (NAME ARGUMENT...) of a function a loaded\n"
+               "                  plug-in defines\n"
+               "  at a prompt     the answer: a point in absolute coordinates such as 100,200, a number,\n"
+               "                  a text, an empty line for Enter, or *cancel*\n"
                "  at \"Dialog>\"    an action on the open dialog: tab, set, type, pick, click, select,\n"
                "                  ok, cancel, show, expect (controls by id or label)\n"
                "Lines starting with ; are comments. A script that cannot run to its end (unknown\n"
-               "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n");
+               "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n"
+               "At the terminal, the end of input (Ctrl-D) ends the session as the end of a script does.\n"
+               "Example: draw a line from 0,0 to 100,200 and save the drawing:\n"
+               "  printf '_line\\n0,0\\n100,200\\n\\n' | gcad --save out.dxf\n");
 }
 
 struct Options {
@@ -92,7 +96,7 @@ class LineSource : public EditorInputSource {
   LineSource(std::istream& in, bool echo) : m_in(in), m_echo(echo) {}
 
   bool NextLine(std::string& line) {
-    while (std::getline(m_in, line)) {
+    while (ReadLine(line)) {
       ++m_lineNo;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       size_t first = line.find_first_not_of(" \t");
@@ -115,8 +119,31 @@ class LineSource : public EditorInputSource {
     return true;
   }
   int LineNo() const { return m_lineNo; }
+  // A NUL byte was read: the input is no text, and reading stopped there.
+  bool NotText() const { return m_notText; }
 
  private:
+  // One line without its line feed; false at the end of the input. Stops at
+  // a NUL byte, so that an endless binary input (/dev/zero) is not read on.
+  bool ReadLine(std::string& line) {
+    line.clear();
+    if (m_notText) return false;
+    std::streambuf* buf = m_in.rdbuf();
+    bool any = false;
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+      any = true;
+      if (c == '\0') {
+        m_notText = true;
+        ++m_lineNo;
+        return false;
+      }
+      if (c == '\n') return true;
+      line.push_back(static_cast<char>(c));
+    }
+    return any;
+  }
+
+  bool m_notText = false;
   std::istream& m_in;
   bool m_echo;
   int m_lineNo = 0;
@@ -155,8 +182,16 @@ int main(int argc, char** argv) {
   const bool scripted = !o.script.empty();
   LineSource input(scripted ? static_cast<std::istream&>(file) : std::cin, scripted);
   bool failed = false;
+  bool ended = false;
   rec.SetInputSource(&input);
-  rec.SetNoInputHandler([&](const CString&) { failed = true; });
+  // A script that ends inside a command fails the run; at the terminal the
+  // end of input (Ctrl-D) cancels the prompt and ends the session normally.
+  rec.SetNoInputHandler([&](const CString&) {
+    if (scripted || input.NotText())
+      failed = true;
+    else
+      ended = true;
+  });
   // Dialogs and message boxes read the same lines. Boxes are printed by the
   // host already, so the driver's own copy of them is dropped.
   KelLineUiDriver* driver = nullptr;
@@ -185,16 +220,22 @@ int main(int argc, char** argv) {
     }
   }
 
-  while (!failed) {
+  while (!failed && !ended) {
     rec.Show(L"\nCommand: ");
     std::string line;
-    if (!input.NextLine(line)) break;
+    if (!input.NextLine(line)) {
+      failed = input.NotText();
+      break;
+    }
     int result = CommandLine::RunLine(CString::FromUtf8(line));
     if (scripted && (result != RTNORM || rec.ErrorCount() > 0 || ui.Errors() > 0)) failed = true;
   }
   rec.Show(L"\n");
 
-  if (failed) {
+  if (input.NotText()) {
+    std::fprintf(stderr, "gcad: %s is not text (a NUL byte on line %d); nothing was saved\n",
+                 scripted ? o.script.c_str() : "the input", input.LineNo());
+  } else if (failed) {
     std::fprintf(stderr, "gcad: the script stopped at line %d; nothing was saved\n", input.LineNo());
   } else if (!GcadSaveDrawing(o.save, o.svg, error)) {
     std::fprintf(stderr, "gcad: %s\n", error.c_str());

@@ -1,10 +1,6 @@
 #include "CArchive.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -50,37 +46,6 @@ std::wstring FromUtf16(const std::vector<WORD>& u) {
 }
 
 }  // namespace
-
-std::wstring KelDecodeCp932(const char* p, size_t n) {
-  std::wstring out;
-  if (n == 0) return out;
-  // glibc's converters are not safe for concurrent use of one descriptor.
-  static std::mutex lock;
-  static iconv_t cd = iconv_open("WCHAR_T", "CP932");
-  std::lock_guard<std::mutex> g(lock);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    for (size_t i = 0; i < n; ++i) out.push_back(static_cast<unsigned char>(p[i]) < 0x80 ? p[i] : L'\uFFFD');
-    return out;
-  }
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::vector<wchar_t> buf(n + 1);
-  char* in = const_cast<char*>(p);
-  size_t inLeft = n;
-  while (inLeft > 0) {
-    char* outp = reinterpret_cast<char*>(buf.data());
-    size_t outLeft = buf.size() * sizeof(wchar_t);
-    size_t r = iconv(cd, &in, &inLeft, &outp, &outLeft);
-    out.append(buf.data(), (reinterpret_cast<wchar_t*>(outp) - buf.data()));
-    if (r != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) continue;
-    // An invalid or cut-off sequence: one replacement per offending byte.
-    out.push_back(L'\uFFFD');
-    ++in;
-    --inLeft;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  }
-  return out;
-}
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
     : m_pFile(pFile), m_bLoading((nMode & load) != 0), m_buf(nBufSize > 0 ? nBufSize : 4096) {

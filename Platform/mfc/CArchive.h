@@ -127,6 +127,3 @@ class CArchive {
 // object arrays are read without a class check.
 void KelSerializeArray(CArchive& ar, CObArray& arr);
 void KelSerializeArray(CArchive& ar, CStringArray& arr);
-
-// 8-bit text of code page 932 as wide text; invalid bytes become U+FFFD.
-std::wstring KelDecodeCp932(const char* p, size_t n);

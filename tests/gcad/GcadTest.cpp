@@ -1,6 +1,7 @@
 // gcad run end to end with the test plug-in: the command line it prints,
 // its exit code, and the drawing it saves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -217,6 +218,112 @@ TEST(GcadTest, BadInputStopsTheRunWithOneLine) {
     // Nothing is saved from a run that did not reach its end.
     EXPECT_FALSE(std::ifstream(dir / "out.dxf").good());
   }
+}
+
+// Runs a shell command line in the folder; its exit code and what it printed.
+GcadRun Shell(const KelTempDir& dir, const std::string& line) {
+  std::string cmd = "cd " + dir.Path().string() + " && { " + line + " ; } > log.txt 2>&1";
+  GcadRun r;
+  int status = std::system(cmd.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream log(dir / "log.txt");
+  r.out.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+  return r;
+}
+
+TEST(GcadTest, EndOfTerminalInputEndsTheSessionAsANormalEndDoes) {
+  // Ctrl-D at a prompt: the prompt is cancelled, the work before it is saved.
+  KelTempDir dir;
+  KelTempDir::WriteBytes(dir / "typed.txt", "TESTLINE\n0,0\n0,50\nTESTLINE\n5,5\n");
+  GcadRun r = Shell(dir, Bin("gcad") + " " + Plugin() + " --save out.dxf < typed.txt");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.find("nothing was saved"), std::string::npos) << r.out;
+  Drawing d = Read(dir / "out.dxf");
+  ASSERT_EQ(d.lines.size(), 1u);
+  EXPECT_TRUE(d.lines[0].second.isEqualTo(OdGePoint3d(0, 50, 0)));
+  // The same lines as a script still fail the run: the script ends inside a command.
+  GcadRun s = Gcad(dir, Plugin() + " --save " + (dir / "script.dxf"), "TESTLINE\n0,0\n0,50\nTESTLINE\n5,5\n");
+  EXPECT_EQ(s.code, 1) << s.out;
+  EXPECT_FALSE(std::ifstream(dir / "script.dxf").good());
+}
+
+TEST(GcadTest, InputWithNulBytesIsRefusedAsNotText) {
+  KelTempDir dir;
+  KelTempDir::WriteBytes(dir / "zeros.scr", std::string(4096, '\0'));
+  KelTempDir::WriteBytes(dir / "late.scr", std::string("TESTLINE\n0,0\n0,5\n_line\0\n", 24));
+  const struct {
+    const char* name;
+    std::string line;
+    std::string says;
+  } cases[] = {
+      {"a script of zeros", Bin("gcad") + " zeros.scr --save out.dxf", "zeros.scr is not text (a NUL byte on line 1)"},
+      {"a NUL on a later line", Bin("gcad") + " " + Plugin() + " late.scr --save out.dxf",
+       "late.scr is not text (a NUL byte on line 4)"},
+      {"an endless script", "timeout 20 " + Bin("gcad") + " /dev/zero --save out.dxf", "/dev/zero is not text"},
+      {"endless terminal input", "timeout 20 " + Bin("gcad") + " --save out.dxf < /dev/zero",
+       "the input is not text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GcadRun r = Shell(dir, c.line);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("gcad: " + c.says), std::string::npos) << r.out;
+    EXPECT_FALSE(std::ifstream(dir / "out.dxf").good());
+  }
+}
+
+TEST(GcadTest, OpenSaysWhatTheSystemSaid) {
+  KelTempDir dir;
+  KelTempDir::WriteBytes(dir / "locked.dxf", "0\nEOF\n");
+  chmod((dir / "locked.dxf").c_str(), 0);
+  const bool root = std::ifstream(dir / "locked.dxf").good();
+  const struct {
+    std::string path;
+    std::string says;
+  } cases[] = {
+      {dir.Path().string(), "Is a directory"},
+      {dir / "missing.dxf", "No such file or directory"},
+      {dir / "locked.dxf", "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    if (root && c.says == "Permission denied") continue;
+    SCOPED_TRACE(c.path);
+    GcadRun r = Gcad(dir, "--open " + c.path, "");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("gcad: cannot open " + c.path + ": " + c.says), std::string::npos) << r.out;
+  }
+}
+
+TEST(GcadTest, EveryExampleOfTheHelpWorksAsShown) {
+  KelTempDir dir;
+  GcadRun help = Shell(dir, Bin("gcad") + " --help");
+  ASSERT_EQ(help.code, 0);
+  // Relative points are not taken by the built-in commands.
+  EXPECT_EQ(help.out.find('@'), std::string::npos) << help.out;
+
+  // The example command line, run as shown with this build's gcad.
+  size_t at = help.out.find("  printf ");
+  ASSERT_NE(at, std::string::npos) << help.out;
+  std::string example = help.out.substr(at, help.out.find('\n', at) - at);
+  size_t g = example.find("| gcad ");
+  ASSERT_NE(g, std::string::npos);
+  example.replace(g + 2, 4, Bin("gcad"));
+  GcadRun r = Shell(dir, example);
+  EXPECT_EQ(r.code, 0) << r.out;
+  Drawing d = Read(dir / "out.dxf");
+  ASSERT_EQ(d.lines.size(), 1u);
+  EXPECT_TRUE(d.lines[0].first.isEqualTo(OdGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(d.lines[0].second.isEqualTo(OdGePoint3d(100, 200, 0)));
+
+  // The built-in commands it names, a point like its own, and *cancel* at the terminal.
+  for (const char* name : {"_line", "_erase", "_u", "100,200", "*cancel*"})
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  KelTempDir::WriteBytes(dir / "typed.txt", "_line\n0,0\n100,200\n\n_erase\n50,100\n\n_u\n_line\n0,0\n*cancel*\n");
+  GcadRun typed = Shell(dir, Bin("gcad") + " --save typed.dxf < typed.txt");
+  EXPECT_EQ(typed.code, 0) << typed.out;
+  EXPECT_EQ(typed.out.find("Unknown"), std::string::npos) << typed.out;
+  EXPECT_NE(typed.out.find("*Cancel*"), std::string::npos) << typed.out;
+  EXPECT_EQ(Read(dir / "typed.dxf").lines.size(), 1u);  // erased, then the erase undone
 }
 
 }  // namespace

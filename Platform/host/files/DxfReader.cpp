@@ -6,11 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "CArchive.h"
 #include "DbNames.h"
 #include "DbRawObject.h"
 #include "DxfFile.h"
 #include "KelPath.h"
+#include "KelTextCodec.h"
 #include "OdDbArc.h"
 #include "OdDbCircle.h"
 #include "OdDbGroup.h"

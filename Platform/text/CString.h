@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "KelTextCodec.h"
 #include "wintypes.h"
 
 class CString;
@@ -177,7 +178,3 @@ bool operator<=(const CString& a, const CString& b);
 bool operator>=(const CString& a, const CString& b);
 
 inline CFormatArg::CFormatArg(const CString& v) : kind(kWStr), ws(v.GetString()) {}
-
-// UTF-8 <-> wide conversions used at the platform's text boundaries.
-std::string KelWideToUtf8(const std::wstring& w);
-std::wstring KelUtf8ToWide(const std::string& s);
