@@ -146,13 +146,14 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
           pLine->setStartPoint(PlanPoint(ptB));
           break;
         case kSplit: {
-          OdGePoint3d ptOldEnd = pLine->endPoint();
-          pLine->setEndPoint(PlanPoint(ptA));
+          // The far piece is in the drawing before the line is shortened: a
+          // line that cannot be split stays whole rather than lose its far part.
           OdDbLine* pPiece = new OdDbLine;
           pPiece->setDatabaseDefaults();
           pPiece->setStartPoint(PlanPoint(ptB));
-          pPiece->setEndPoint(ptOldEnd);
+          pPiece->setEndPoint(pLine->endPoint());
           if (pModel->appendOdDbEntity(pPiece) == eOk) {
+            pLine->setEndPoint(PlanPoint(ptA));
             pPiece->setColorIndex(pLine->colorIndex());
             pPiece->setLayer(pLine->layer());
             pPiece->setLinetype(pLine->linetype());

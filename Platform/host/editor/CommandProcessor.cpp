@@ -1,4 +1,5 @@
 #include "CommandProcessor.h"
+#include "DbTestHooks.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -349,6 +350,8 @@ int RunList(const std::vector<EditorCommandArg>& args) {
     const_cast<EditorEvent&>(r.Events()[index]).result = rc;
     return rc;
   };
+  if (HostCallFaults::Instance().Fails(HostCall::kCommand)) return finish(RTERROR);
+  HostCallScope inHost;
 
   // The terminator alone, or an Enter after a finished command: nothing to do.
   bool onlyEnters = true;
@@ -374,6 +377,7 @@ int RunList(const std::vector<EditorCommandArg>& args) {
 }
 
 int RunTyped(const CString& name) {
+  HostCallScope inHost;
   BuiltIn fn = Find(name);
   if (!fn) {
     EditorRecorder::Instance().Error(L"Unknown command \"" + name + L"\".");
