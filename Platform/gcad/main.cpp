@@ -214,7 +214,10 @@ int main(int argc, char** argv) {
   KelSetUiDriver(&ui);
 
   for (const std::string& m : o.modules) {
-    if (ModuleHost::Instance().Load(CString::FromUtf8(m)) != RTNORM) {
+    CString why;
+    if (ModuleHost::Instance().Load(CString::FromUtf8(m), &why) != RTNORM) {
+      std::fprintf(stderr, "gcad: %s\n", why.ToUtf8().c_str());
+      ModuleHost::Instance().UnloadAll();
       KelSetUiDriver(nullptr);
       rec.SetInputSource(nullptr);
       return 1;

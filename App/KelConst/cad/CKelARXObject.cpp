@@ -32,13 +32,15 @@ OdDbBlockTableRecord* OpenModelSpaceForWrite() {
 
 enum BreakAction { kNothing, kTrimStart, kTrimEnd, kSplit };
 
+// A break point as far from one end as the line is long lies on the other
+// end: it counts as beyond it, so that no split makes a copy of the line.
 BreakAction ChooseBreak(double m, double dAa, double dAb, double dBa, double dBb) {
-  if (dAa > m && dAb > m) return kNothing;
-  if (dAa > m && dAb < m) return kTrimStart;
-  if (dAa < m && dAb > m) return kTrimEnd;
-  if (dBa > m && dBb > m) return kNothing;
-  if (dBa > m && dBb < m) return kTrimStart;
-  if (dBa < m && dBb > m) return kTrimEnd;
+  if (dAa >= m && dAb >= m) return kNothing;
+  if (dAa >= m && dAb < m) return kTrimStart;
+  if (dAa < m && dAb >= m) return kTrimEnd;
+  if (dBa >= m && dBb >= m) return kNothing;
+  if (dBa >= m && dBb < m) return kTrimStart;
+  if (dBa < m && dBb >= m) return kTrimEnd;
   return kSplit;
 }
 
