@@ -6,8 +6,11 @@
 //   as clean    the drawing is exactly the one the run without a failure left
 //               (the failure did not matter);
 //   partial     neither, but consistent: no temporary group name left, no
-//               wall line cut without a detail's group, layers, current layer
-//               and coordinate system as they were, every undo group closed;
+//               wall line cut or losing a piece without a detail's group, no
+//               drawn entity outside a named group, layers, current layer and
+//               coordinate system as they were (but for what a refused
+//               "-layer" or "_ucs" would have put back), every undo group
+//               closed;
 //   fault       anything else, and in every run: an object left open, a list
 //               or selection set not released.
 #pragma once
@@ -129,7 +132,7 @@ class FaultSweep {
         if (!SameLayersBut(start.layers, end.layers, RefusedLayers()))
           why += " layer flags not restored;";
         if (end.clayer != start.clayer) why += " current layer changed;";
-        if (end.ucs != start.ucs) why += " coordinate system not restored;";
+        if (end.ucs != start.ucs && !Refused(L"UCS")) why += " coordinate system not restored;";
         if (end.undoDepth != start.undoDepth) why += " an undo group left open;";
         const std::vector<std::string> walls = WallLines();
         if (walls != start.walls) {
@@ -229,6 +232,13 @@ class FaultSweep {
         if (a.type == RTSTR && !a.text.IsEmpty()) out.insert(Key(a.text));
     }
     return out;
+  }
+  // Whether the host refused a command of this name: what that command
+  // would have put back stays as the run left it.
+  static bool Refused(const CString& key) {
+    for (const EditorEvent& e : EditorRecorder::Instance().EventsOf(EditorEvent::kCommand))
+      if (EditorCommandKey(e.text) == key && e.result != RTNORM) return true;
+    return false;
   }
   // The layer lines equal but for the layers named.
   static bool SameLayersBut(const std::string& a, const std::string& b, const std::set<std::string>& names) {

@@ -182,17 +182,19 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
 
 int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double ptCorner2[3]) {
   gcedCommand(RTSTR, L"_undo", RTSTR, L"m", 0);
-  gcedCommand(RTSTR, L"_undo", RTSTR, L"g", 0);
+  // The group is closed and taken back only when it was opened: otherwise
+  // its end and "_u" would close and take back the caller's group.
+  const bool bGroup = gcedCommand(RTSTR, L"_undo", RTSTR, L"g", 0) == RTNORM;
   if (gcedCommand(RTSTR, L"_zoom", RTSTR, L"w", RT3DPOINT, ptCorner1, RT3DPOINT, ptCorner2, 0) != RTNORM) {
     // Close the group opened above so the caller's undo groups stay paired.
-    gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
+    if (bGroup) gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
     return RTERROR;
   }
 
-  gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
+  if (bGroup) gcedCommand(RTSTR, L"_undo", RTSTR, L"e", 0);
   KelSelectionHolder selection;
   if (gcedSSGet(L"c", ptCorner1, ptCorner2, nullptr, selection.Set()) == RTNORM) selection.Hold();
-  gcedCommand(RTSTR, L"_u", 0);
+  if (bGroup) gcedCommand(RTSTR, L"_u", 0);
 
   long n = selection.CappedLength();
   std::vector<MergeLine> lines;

@@ -152,7 +152,9 @@ int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSec
     double ptMin[3], ptMax[3];
     SetPoint(ptMin, arxif.m_ptBoundsMin);
     SetPoint(ptMax, arxif.m_ptBoundsMax);
-    arxif.MergeCollinearLines(ptMin, ptMax);
+    // Walls that could not be joined again are not redrawn over: the edit is
+    // taken back as after a failed redraw.
+    const bool bJoined = arxif.MergeCollinearLines(ptMin, ptMax) == 1;
 
     DetailPlacement& placement = pCtrl->m_placement;
     SetPoint(placement.m_ptBase, arxif.m_ptPreBase);
@@ -165,7 +167,7 @@ int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSec
     placement.m_nOpState = arxif.m_nPreOpSt;
     SetPoint(placement.m_ptBreakStart, arxif.m_ptPreBreakS);
     SetPoint(placement.m_ptBreakEnd, arxif.m_ptPreBreakE);
-    bool bDrawn = pCtrl->Redraw();
+    bool bDrawn = bJoined && pCtrl->Redraw();
 
     int nRecord = 0;
     if (bDrawn) {
@@ -273,12 +275,16 @@ int DeleteDetails() {
   }
 
   UndoBegin();
-  if (nCount > 0) gcedCommand(RTSTR, L"_erase", RTSTR, L"w", RT3DPOINT, pt1, RT3DPOINT, pt2, RTSTR, L"", 0);
+  int nErased = RTNORM;
+  if (nCount > 0) nErased = gcedCommand(RTSTR, L"_erase", RTSTR, L"w", RT3DPOINT, pt1, RT3DPOINT, pt2, RTSTR, L"", 0);
 
-  int nMerge = arxif.MergeCollinearLines(pt1, pt2);
+  // Walls are joined only where the details were erased: a refused erase
+  // leaves the details standing in their openings.
+  int nMerge = nErased == RTNORM ? arxif.MergeCollinearLines(pt1, pt2) : RTERROR;
 
   UndoEnd();
-  if (nMerge == 0) UndoOne();
+  // A join that was not made takes the erase back with it.
+  if (nMerge != 1) UndoOne();
 
   saved.WriteBack();
   return 1;
@@ -307,7 +313,8 @@ int DeletePickedDetail() {
   }
 
   UndoEnd();
-  if (nMerge == 0) UndoOne();
+  // A join that was not made takes the erase back with it.
+  if (nMerge != 1) UndoOne();
   saved.WriteBack();
   return 1;
 }
