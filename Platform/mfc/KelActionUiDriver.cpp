@@ -60,6 +60,13 @@ bool IsShown(HWND h) {
   return true;
 }
 
+// "show" and "help" print what they are for; the page is not echoed after them.
+bool PrintsByItself(const CString& line) {
+  CString rest = line;
+  CString verb = KelFoldName(TakeToken(rest));
+  return verb == L"show" || verb == L"help";
+}
+
 CString Describe(const CString& name) { return L"\"" + name + L"\""; }
 
 int Answer(const CString& word) {
@@ -125,7 +132,7 @@ INT_PTR KelActionUiDriver::RunModal(CWnd& dialog) {
     CString error;
     if (!Perform(dialog, line, error))
       ReportError(error);
-    else if (m_bEchoPages && !dialog.KelModalEnded())
+    else if (m_bEchoPages && !dialog.KelModalEnded() && !PrintsByItself(line))
       Print(KelRenderDialog(dialog));
   }
   return dialog.KelModalResult();

@@ -47,6 +47,8 @@ int DeleteDetails();
 int DeletePickedDetail();
 
 // Shared by the draw and edit drivers.
+// The type letter of a FittingType code ("A" for 1 ... "H" for 6), else empty.
+LPCWSTR KelTypeLetter(int nType);
 // The drawing's layer names joined by "," for the layer page.
 CString KelJoinLayerNames(CKelARXIF& arxif);
 // Splits at every ","; the text after the last one is the last entry.

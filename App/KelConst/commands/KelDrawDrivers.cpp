@@ -16,12 +16,6 @@ void ShowDialogMessage(LPCWSTR pszBox, LPCWSTR pszTail) {
   gcutPrintf(L"\n %s%s", pszBox, pszTail);
 }
 
-// The type letter of a FittingType code, empty for any other.
-LPCWSTR TypeLetter(int nType) {
-  static const wchar_t* const letters[] = {L"", L"A", L"C", L"E", L"F", L"G", L"H"};
-  return nType >= 1 && nType <= 6 ? letters[nType] : L"";
-}
-
 CString IntText(int n) {
   CString s;
   s.Format(L"%d", n);
@@ -152,6 +146,11 @@ int DrawDetail(CString strType) { return RunDrawDriver(strType, false); }
 
 int DrawDetailS(CString strType) { return RunDrawDriver(strType, true); }
 
+LPCWSTR KelTypeLetter(int nType) {
+  static const wchar_t* const letters[] = {L"", L"A", L"C", L"E", L"F", L"G", L"H"};
+  return nType >= 1 && nType <= 6 ? letters[nType] : L"";
+}
+
 CString KelJoinLayerNames(CKelARXIF& arxif) {
   arxif.CKelARXLayer::m_arrLayerNames.RemoveAll();
   arxif.CollectLayerNames();
@@ -235,7 +234,7 @@ void KelCopySheetToController(const CKelGuiMainBase& gui, KelDrawCtrl& ctrl, boo
 }
 
 void KelFillRecord(const CKelGuiMainBase& gui, const KelDrawCtrl& ctrl, CKelARXDialogue& record, bool bSection) {
-  record.m_strDialogType.Format(L"%s%d", TypeLetter(gui.m_nType), gui.m_nNumber);
+  record.m_strDialogType.Format(L"%s%d", KelTypeLetter(gui.m_nType), gui.m_nNumber);
   record.m_strFinish = IntText(gui.m_nFinish);
   record.m_strLWin = IntText(gui.m_nLWin);
   record.m_strDiffer = IntText(gui.m_nDiffer);

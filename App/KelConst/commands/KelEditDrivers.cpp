@@ -7,11 +7,6 @@
 
 namespace {
 
-LPCWSTR TypeLetter(int nType) {
-  static const wchar_t* const letters[] = {L"", L"A", L"C", L"E", L"F", L"G", L"H"};
-  return nType >= 1 && nType <= 6 ? letters[nType] : L"";
-}
-
 CString DataFilePath(LPCWSTR pszName) {
   CString strPath;
   strPath.Format(L"%s\\%s", static_cast<LPCWSTR>(g_strDataDir), pszName);
@@ -172,7 +167,7 @@ int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSec
     int nRecord = 0;
     if (bDrawn) {
       KelFillRecord(*pGui, *pCtrl, arxif, bSection);
-      arxif.m_strDialogType.Format(L"%s%d", TypeLetter(pCtrl->m_nType), pCtrl->m_nNumber);
+      arxif.m_strDialogType.Format(L"%s%d", KelTypeLetter(pCtrl->m_nType), pCtrl->m_nNumber);
       nRecord = arxif.WriteFittingRecord();
     }
 
