@@ -121,6 +121,30 @@ TEST_F(DxfTest, ReadIntoTheWorkingDrawingThroughAFile) {
   std::system((std::string("rm -rf ") + dir).c_str());
 }
 
+// A file whose current layer is frozen opens with "0" current, thawed if
+// the file froze it too; the frozen layer stays frozen.
+TEST_F(DxfTest, AFrozenCurrentLayerInTheFileGivesWayToLayerZero) {
+  for (const bool zeroFrozen : {false, true}) {
+    const std::string text = std::string("  0\nSECTION\n  2\nHEADER\n  9\n$CLAYER\n  8\nFRZ\n  0\nENDSEC\n") +
+                             "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n" + "  0\nLAYER\n  2\n0\n 70\n" +
+                             (zeroFrozen ? "1" : "0") + "\n  0\nLAYER\n  2\nFRZ\n 70\n1\n  0\nENDTAB\n  0\nENDSEC\n" +
+                             "  0\nEOF\n";
+    OdDbDatabase read;
+    CString err;
+    ASSERT_EQ(DxfReadString(read, text, err), eOk) << err.GetString();
+    EXPECT_EQ(read.clayer(), read.layerZero()) << zeroFrozen;
+    OdDbLayerTableRecord* zero = openRead<OdDbLayerTableRecord>(read.layerZero());
+    EXPECT_FALSE(zero->isFrozen());
+    zero->close();
+    OdDbLayerTableRecord* frz = openRead<OdDbLayerTableRecord>(read.layerId(L"FRZ"));
+    EXPECT_TRUE(frz->isFrozen());
+    frz->close();
+    // A frozen layer cannot be made current directly either.
+    EXPECT_EQ(read.setClayer(read.layerId(L"FRZ")), eInvalidInput);
+    EXPECT_NE(DxfWriteString(read).find("$CLAYER\n  8\n0\n"), std::string::npos);
+  }
+}
+
 TEST_F(DxfTest, ReadsWhatEzdxfWrites) {
   CString err;
   ASSERT_EQ(DxfReadFile(*db(), KelUtf8ToWide(Fixture("ezdxf_r2000.dxf")).c_str(), err), eOk) << err.GetString();

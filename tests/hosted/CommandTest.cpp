@@ -111,6 +111,53 @@ TEST_F(CommandTest, LayerOptions) {
   EXPECT_FALSE(locked);
 }
 
+// Undo can freeze the current layer again (the thaw before "-layer s" is
+// taken back): then "0" is current, thawed if it was frozen, and what is
+// drawn next lands on it and can be picked.
+class FrozenCurrentLayerTest : public CommandTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Typed(const wchar_t* command, std::initializer_list<const wchar_t*> answers) {
+    for (const wchar_t* a : answers) Rec().PushAnswer(EditorAnswer::Text(a));
+    Rec().PushAnswer(EditorAnswer::Enter());
+    ASSERT_EQ(CommandLine::RunLine(command), RTNORM) << CString(command).ToUtf8();
+  }
+};
+
+TEST_P(FrozenCurrentLayerTest, UndoMakesLayerZeroCurrent) {
+  const bool zeroFrozen = GetParam();
+  AddLayer(L"FRZ", true);
+  AddLayer(L"B");
+  if (zeroFrozen) {
+    Typed(L"-layer", {L"s", L"B"});
+    Typed(L"-layer", {L"f", L"0"});
+  }
+  Typed(L"-layer", {L"t", L"FRZ"});
+  Typed(L"-layer", {L"s", L"FRZ"});
+  ASSERT_EQ(CommandLine::RunLine(L"_u"), RTNORM);
+  ASSERT_EQ(CommandLine::RunLine(L"_u"), RTNORM);
+
+  bool frozen = false, locked = false;
+  ASSERT_TRUE(LayerFlags(L"FRZ", frozen, locked));
+  EXPECT_TRUE(frozen);
+  resbuf rb;
+  ASSERT_EQ(gcedGetVar(L"CLAYER", &rb), RTNORM);
+  EXPECT_STREQ(rb.resval.rstring, L"0");
+  odutDelString(rb.resval.rstring);
+  ASSERT_TRUE(LayerFlags(L"0", frozen, locked));
+  EXPECT_FALSE(frozen);
+
+  EXPECT_EQ(gcedCommand(RTSTR, L"_line", RT3DPOINT, P(0, 0), RT3DPOINT, P(10, 0), RTSTR, L"", 0), RTNORM);
+  ASSERT_EQ(Live().size(), 1u);
+  OdDbEntity* line = openRead<OdDbEntity>(Live()[0]);
+  EXPECT_EQ(line->layer(), CString(L"0"));
+  line->close();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_erase", RT3DPOINT, P(5, 0), RTSTR, L"", 0), RTNORM);
+  EXPECT_TRUE(Live().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LayerZero, FrozenCurrentLayerTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Frozen" : "Thawed"; });
+
 TEST_F(CommandTest, GroupCreateAddExplode) {
   OdDbObjectId a = AddLine(0, 0, 10, 0);
   OdDbObjectId b = AddLine(0, 10, 10, 10);

@@ -1066,6 +1066,7 @@ void Reader::resolve() {
     OdDbObjectId cl = m_db.layerId(wide(m_clayer).c_str());
     if (!cl.isNull()) m_db.setClayer(cl);
   }
+  m_db.dbKeepCurrentLayerThawed();
   m_db.setUcs(m_ucs);
   m_db.dbSetHandseed(std::max(m_headerSeed, m_maxHandle + 1));
   m_db.journal().setEnabled(true);
