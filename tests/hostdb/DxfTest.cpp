@@ -1,12 +1,16 @@
 // Drawing files: round trips keep every fact, files of an independent
 // program are read, malformed files fail cleanly and change nothing.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "DbFacts.h"
 #include "DbFixture.h"
 #include "DxfFile.h"
+#include "SvgFile.h"
 
 namespace {
 
@@ -266,12 +270,45 @@ const BadFile kBadFiles[] = {
      "line 7: dictionary entry without an object"},
     {"Empty", "", "line 1: the file holds no drawing"},
     {"Binary", "AutoCAD Binary DXF\r\n\x1a", "line 1: binary DXF files are not read"},
+    {"NotFiniteCoordinate", ENT "  0\nLINE\n  8\n0\n 10\nnan\n  0\nENDSEC\n",
+     "line 10: the number for group code 10 is not finite"},
+    {"NotFiniteInAnObjectKeptAsRead", ENT "  0\nSPLINE\n 10\n-inf\n  0\nENDSEC\n",
+     "line 8: the number for group code 10 is not finite"},
+    {"NotFiniteExtendedData", ENT "  0\nLINE\n1001\nAPP\n1040\nINF\n  0\nENDSEC\n",
+     "line 10: the number for group code 1040 is not finite"},
     {"IntegerTooLarge", ENT "  0\nLINE\n 62\n-3.1e105\n  0\nENDSEC\n", "line 8: integer expected for group code 62"},
 };
 #undef ENT
 
 INSTANTIATE_TEST_SUITE_P(Files, DxfBadInputTest, ::testing::ValuesIn(kBadFiles),
                          [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+// A number that is not finite (set through the database's functions) makes
+// both writers refuse: no file is written, an old one stays.
+TEST_F(DxfTest, WritersRefuseNumbersThatAreNotFinite) {
+  addLine(0, 0, 10, 0);
+  OdDbObjectId bad = addLine(0, 0, 1, 1);
+  OdDbLine* line = nullptr;
+  ASSERT_EQ(oddbOpenObject(line, bad, OdDb::kForWrite), eOk);
+  line->setEndPoint(OdGePoint3d(std::numeric_limits<double>::infinity(), 1, 0));
+  line->close();
+  EXPECT_EQ(DxfWriteString(*db()), "");
+  EXPECT_EQ(SvgWriteString(*db()), "");
+  char dir[] = "/tmp/kel_dxf_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string dxf = std::string(dir) + "/a.dxf", svg = std::string(dir) + "/a.svg";
+  std::ofstream(dxf) << "old";
+  CString err;
+  EXPECT_NE(DxfWriteFile(*db(), KelUtf8ToWide(dxf).c_str(), err), eOk);
+  EXPECT_NE(err.Find(L"not finite (group code 11 of object " + bad.handle().ascii() + L")"), -1)
+      << err.ToUtf8();
+  std::ifstream in(dxf);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "old");
+  EXPECT_NE(SvgWriteFile(*db(), KelUtf8ToWide(svg).c_str(), err), eOk);
+  EXPECT_NE(access(svg.c_str(), F_OK), 0);
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
 
 TEST_F(DxfTest, OldFilesWithCodePagesAndEscapes) {
   // An AC1015 file in code page 932 with an escaped character, no handles.

@@ -1,4 +1,6 @@
 // Host commands through gcedCommand, checked on the drawing they leave.
+#include <limits>
+
 #include "CommandProcessor.h"
 #include "EditorTestFixture.h"
 #include "OdDbText.h"
@@ -157,6 +159,48 @@ TEST_P(FrozenCurrentLayerTest, UndoMakesLayerZeroCurrent) {
 
 INSTANTIATE_TEST_SUITE_P(LayerZero, FrozenCurrentLayerTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Frozen" : "Thawed"; });
+
+// Coordinates are finite: a command whose result would not be fails whole,
+// says so, and leaves every entity as it was.
+TEST_F(CommandTest, ResultsThatAreNotFiniteFailWhole) {
+  OdDbObjectId nearLine = AddLine(0, 0, 10, 0);
+  OdDbObjectId farLine = AddLine(1e308, 5, 1.5e308, 5);
+  const auto unchanged = [&]() {
+    ExpectNear(Start(nearLine), 0, 0);
+    ExpectNear(End(nearLine), 10, 0);
+    EXPECT_EQ(Start(farLine).x, 1e308);
+    EXPECT_EQ(End(farLine).x, 1.5e308);
+  };
+  // The near line moves first; the far one overflows; both stay.
+  EXPECT_EQ(gcedCommand(RTSTR, L"_move", RTSTR, L"c", RT3DPOINT, P(-1, -1), RT3DPOINT, P(1.6e308, 6), RTSTR, L"",
+                        RT3DPOINT, P(0, 0), RT3DPOINT, P(1e308, 0), RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  EXPECT_NE(Rec().Transcript().Find(L"not be a finite coordinate"), -1) << Rec().Transcript().ToUtf8();
+  // A displacement that is itself beyond the range.
+  EXPECT_EQ(gcedCommand(RTSTR, L"_move", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(-1.5e308, 0), RT3DPOINT,
+                        P(1.5e308, 0), RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"c", RT3DPOINT, P(-1, -1), RT3DPOINT, P(1.6e308, 6), RTSTR, L"",
+                        RT3DPOINT, P(-1.5e308, 0), RTREAL, 45.0, RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  // Values that are not finite do not fit as arguments; nothing is drawn.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_line", RT3DPOINT, P(0, 0), RT3DPOINT, P(inf, 0), RTSTR, L"", 0), RTERROR);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_text", RT3DPOINT, P(nan, 0), RTREAL, 2.5, RTREAL, 0.0, RTSTR, L"x", 0), RTERROR);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(0, 0), RTREAL, nan, 0),
+            RTERROR);
+  EXPECT_EQ(Live().size(), 2u);
+  unchanged();
+  // A typed move beyond the range: the same refusal.
+  Rec().PushAnswers({EditorAnswer::Text(L"5,0"), EditorAnswer::Enter(), EditorAnswer::Text(L"-1.5e308,0"),
+                     EditorAnswer::Text(L"1.5e308,0")});
+  EXPECT_EQ(CommandLine::RunLine(L"_move"), RTERROR);
+  unchanged();
+}
 
 TEST_F(CommandTest, GroupCreateAddExplode) {
   OdDbObjectId a = AddLine(0, 0, 10, 0);
