@@ -30,7 +30,8 @@ void Usage(FILE* to) {
                "  at a prompt     the answer: a point in absolute coordinates such as 100,200, a number,\n"
                "                  a text, an empty line for Enter, or *cancel*\n"
                "  at \"Dialog>\"    an action on the open dialog: tab, set, type, pick, click, select,\n"
-               "                  ok, cancel, show, expect (controls by id or label)\n"
+               "                  ok, cancel, show, expect (controls by id or label); help lists them\n"
+               "                  with one example each\n"
                "Lines starting with ; are comments. A script that cannot run to its end (unknown\n"
                "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n"
                "At the terminal, the end of input (Ctrl-D) ends the session as the end of a script does.\n"
@@ -213,7 +214,10 @@ int main(int argc, char** argv) {
   KelSetUiDriver(&ui);
 
   for (const std::string& m : o.modules) {
-    if (ModuleHost::Instance().Load(CString::FromUtf8(m)) != RTNORM) {
+    CString why;
+    if (ModuleHost::Instance().Load(CString::FromUtf8(m), &why) != RTNORM) {
+      std::fprintf(stderr, "gcad: %s\n", why.ToUtf8().c_str());
+      ModuleHost::Instance().UnloadAll();
       KelSetUiDriver(nullptr);
       rec.SetInputSource(nullptr);
       return 1;

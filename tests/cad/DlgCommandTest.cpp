@@ -249,7 +249,7 @@ TEST_F(DlgCommandTest, EachWrapperTestLeavesItsWork) {
          ExpectSeg(s[3], 600, 600, 900, 600);
          ExpectSeg(s[4], 600, 600, 600, 300);
        }},
-      {"Block finds its file", {L"click Block"}, {}, {}, L"", nullptr},
+      {"Block without its file prints nothing", {L"click Block"}, {}, {}, L"", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,6 +36,12 @@ TEST_F(LineEditTest, BreakLineTable) {
       {"first behind the start: trim start", {-30, 0, 0}, {60, 0, 0}, {{60, 0, 100, 0}}},
       {"both far beyond: nothing", {250, 0, 0}, {260, 0, 0}, {{0, 0, 100, 0}}},
       {"both far behind: nothing", {-150, 0, 0}, {-120, 0, 0}, {{0, 0, 100, 0}}},
+      // A cut that ends exactly on an end of the line (a detail redrawn at
+      // the opening it cut before) takes nothing more and adds no copy.
+      {"second exactly at the start: nothing", {-80, 0, 0}, {0, 0, 0}, {{0, 0, 100, 0}}},
+      {"first exactly at the end: nothing", {100, 0, 0}, {180, 0, 0}, {{0, 0, 100, 0}}},
+      {"second exactly at the end: trim end", {40, 0, 0}, {100, 0, 0}, {{0, 0, 40, 0}}},
+      {"first exactly at the start: trim start", {0, 0, 0}, {60, 0, 0}, {{60, 0, 100, 0}}},
   };
   for (const Case& c : cases) {
     AddLine(0, 0, 100, 0, L"KABE");

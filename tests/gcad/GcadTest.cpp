@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -198,15 +199,17 @@ TEST(GcadTest, BadInputStopsTheRunWithOneLine) {
     std::string args;
     std::string script;
     int code;
-    const char* says;
+    std::string says;
   } cases[] = {
       {"unknown command", Plugin(), "NOSUCH\nTESTLINE\n0,0\n1,1\n", 1, "Unknown command \"NOSUCH\"."},
       {"unknown LISP function", Plugin(), "(nosuch 1)\n", 1, "Unknown LISP function: nosuch"},
       {"malformed LISP call", Plugin(), "(tprint \"open\n", 1, "Malformed LISP call"},
-      {"script ends at a prompt", Plugin(), "TESTLINE\n0,0\n", 1, "No input left for the prompt \"\nSecond point: \"."},
+      {"script ends at a prompt", Plugin(), "TESTLINE\n0,0\n", 1, "No input left for the prompt \"Second point: \"."},
       {"malformed point", Plugin(), "TESTLINE\n0;0\n5,5\n10,10\n", 1, "Invalid point: 0;0"},
       {"not a plug-in", "--load " + Bin("libkelplatform.so"), "", 1, "is not a plug-in (no gcrxEntryPoint)."},
-      {"missing plug-in", "--load nowhere/KelConst.grx", "", 1, "Cannot load nowhere/KelConst.grx: no such file"},
+      {"missing plug-in", "--load nowhere/KelConst.grx", "", 1, "gcad: Cannot load nowhere/KelConst.grx: no such file"},
+      {"plug-in loaded twice", Plugin() + " --load " + Bin("../bin/KelTestPlugin.grx"), "", 1,
+       "gcad: Cannot load " + Bin("../bin/KelTestPlugin.grx") + ": it is already loaded"},
       {"unknown option", "--frob", "", 2, "unknown option --frob"},
   };
   for (const Case& c : cases) {
@@ -324,6 +327,49 @@ TEST(GcadTest, EveryExampleOfTheHelpWorksAsShown) {
   EXPECT_EQ(typed.out.find("Unknown"), std::string::npos) << typed.out;
   EXPECT_NE(typed.out.find("*Cancel*"), std::string::npos) << typed.out;
   EXPECT_EQ(Read(dir / "typed.dxf").lines.size(), 1u);  // erased, then the erase undone
+}
+
+TEST(GcadTest, PlugInLoadErrorsGoToStandardErrorWithTheProgramsName) {
+  KelTempDir dir;
+  const std::string cases[] = {"--load nowhere/KelConst.grx", "--load " + Bin("libkelplatform.so"),
+                               Plugin() + " " + Plugin()};
+  for (const std::string& args : cases) {
+    SCOPED_TRACE(args);
+    GcadRun r = Shell(dir, Bin("gcad") + " " + args + " < /dev/null 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.rfind("gcad: ", 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+TEST(GcadTest, AFailedBuiltInCommandSaysWhy) {
+  // Typed at the terminal, so that the session goes on after each failure.
+  const struct {
+    const char* typed;
+    const char* why;
+  } cases[] = {
+      {"-layer\ns\nNOSUCH\n", "-layer did not complete: no layer \"NOSUCH\"; nothing changed."},
+      {"-layer\nf\n0\n", "-layer did not complete: the layer \"0\" is the current layer; nothing changed."},
+      {"-layer\nq\n", "-layer did not complete: unknown option \"q\"; nothing changed."},
+      {"_line\n0;0\n", "_line did not complete: \"0;0\" is not a point; nothing changed."},
+      {"_line\n0,0\n5;5\n", "_line did not complete: \"5;5\" is not a point; nothing changed."},
+      {"_line\n0,0\n\n", "_line did not complete: a line needs a second point; nothing changed."},
+      {"_line\n*cancel*\n", "_line did not complete: the prompt was cancelled; nothing changed."},
+      {"_text\n0,0\n-1\n", "_text did not complete: the height must be greater than 0; nothing changed."},
+      {"_ucs\nz\nabc\n", "_ucs did not complete: \"abc\" is not a number; nothing changed."},
+      {"-group\ne\nNOSUCH\n", "-group did not complete: no group \"NOSUCH\"; nothing changed."},
+      {"-group\nx\nG\n", "-group did not complete: unknown option \"x\"; nothing changed."},
+      {"_erase\nfoo\n", "_erase did not complete: \"foo\" selects no objects; nothing changed."},
+      {"_zoom\nq\n", "_zoom did not complete: unknown option \"q\"; nothing changed."},
+  };
+  KelTempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    KelTempDir::WriteBytes(dir / "typed.txt", c.typed);
+    GcadRun r = Shell(dir, Bin("gcad") + " < typed.txt");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(std::string("\nThe command ") + c.why + "\n"), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace

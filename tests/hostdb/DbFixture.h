@@ -12,12 +12,14 @@ class DbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DbTestFaults() = DbFaults();
+    HostCallFaults::Instance().Stop();
     m_db.reset(new OdDbDatabase());
     oddbHostApplicationServices()->setWorkingDatabase(m_db.get());
   }
   void TearDown() override {
     EXPECT_EQ(m_db->openObjectCount(), 0) << "an object was left open";
     DbTestFaults() = DbFaults();
+    HostCallFaults::Instance().Stop();
     oddbHostApplicationServices()->setWorkingDatabase(nullptr);
     m_db.reset();
   }

@@ -45,12 +45,13 @@ void CKelARXGroup::CreateGroup(LPCWSTR pszName) {
   pGroup->close();
 }
 
-void CKelARXGroup::RemoveGroupName(LPCWSTR pszName) {
+bool CKelARXGroup::RemoveGroupName(LPCWSTR pszName) {
   OdDbDatabase* pDb = KelWorkingDatabase();
   OdDbDictionary* pDict = nullptr;
-  if (!pDb || pDb->getGroupDictionary(pDict, OdDb::kForWrite) != eOk || !pDict) return;
-  pDict->remove(pszName);
+  if (!pDb || pDb->getGroupDictionary(pDict, OdDb::kForWrite) != eOk || !pDict) return false;
+  const OdResult es = pDict->remove(pszName);
   pDict->close();
+  return es == eOk || es == eKeyNotFound;
 }
 
 void CKelARXGroup::AppendToGroup(OdDbObjectId idEntity) {

@@ -13,8 +13,9 @@ class CKelARXGroup : public CKelARX {
   virtual ~CKelARXGroup() = default;
 
   void CreateGroup(LPCWSTR pszName);
-  // Removes the dictionary entry only: the group keeps its description and members.
-  void RemoveGroupName(LPCWSTR pszName);
+  // Removes the dictionary entry only: the group keeps its description and
+  // members. False when the name is still there.
+  bool RemoveGroupName(LPCWSTR pszName);
   void AppendToGroup(OdDbObjectId idEntity);
   void KeepLinesOnly(OdDbObjectId idGroup);
   void CreateGroupOfTwo(LPCWSTR pszName, OdDbObjectId idA, OdDbObjectId idB);

@@ -32,13 +32,15 @@ OdDbBlockTableRecord* OpenModelSpaceForWrite() {
 
 enum BreakAction { kNothing, kTrimStart, kTrimEnd, kSplit };
 
+// A break point as far from one end as the line is long lies on the other
+// end: it counts as beyond it, so that no split makes a copy of the line.
 BreakAction ChooseBreak(double m, double dAa, double dAb, double dBa, double dBb) {
-  if (dAa > m && dAb > m) return kNothing;
-  if (dAa > m && dAb < m) return kTrimStart;
-  if (dAa < m && dAb > m) return kTrimEnd;
-  if (dBa > m && dBb > m) return kNothing;
-  if (dBa > m && dBb < m) return kTrimStart;
-  if (dBa < m && dBb > m) return kTrimEnd;
+  if (dAa >= m && dAb >= m) return kNothing;
+  if (dAa >= m && dAb < m) return kTrimStart;
+  if (dAa < m && dAb >= m) return kTrimEnd;
+  if (dBa >= m && dBb >= m) return kNothing;
+  if (dBa >= m && dBb < m) return kTrimStart;
+  if (dBa < m && dBb >= m) return kTrimEnd;
   return kSplit;
 }
 
@@ -146,13 +148,14 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
           pLine->setStartPoint(PlanPoint(ptB));
           break;
         case kSplit: {
-          OdGePoint3d ptOldEnd = pLine->endPoint();
-          pLine->setEndPoint(PlanPoint(ptA));
+          // The far piece is in the drawing before the line is shortened: a
+          // line that cannot be split stays whole rather than lose its far part.
           OdDbLine* pPiece = new OdDbLine;
           pPiece->setDatabaseDefaults();
           pPiece->setStartPoint(PlanPoint(ptB));
-          pPiece->setEndPoint(ptOldEnd);
+          pPiece->setEndPoint(pLine->endPoint());
           if (pModel->appendOdDbEntity(pPiece) == eOk) {
+            pLine->setEndPoint(PlanPoint(ptA));
             pPiece->setColorIndex(pLine->colorIndex());
             pPiece->setLayer(pLine->layer());
             pPiece->setLinetype(pLine->linetype());

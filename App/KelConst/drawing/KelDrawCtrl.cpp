@@ -351,28 +351,38 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   }
 
   const CString name = group.m_strHandle;
-  gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, static_cast<LPCWSTR>(name), RTSTR, static_cast<LPCWSTR>(name),
-              RTSTR, L"g", RTSTR, KELDRAW_GROUP_FIT, RTSTR, L"g", RTSTR, KELDRAW_GROUP_FRAME, RTSTR, L"", 0);
-  group.RemoveGroupName(KELDRAW_GROUP_FIT);
-  group.RemoveGroupName(KELDRAW_GROUP_FRAME);
+  const int merged = gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, static_cast<LPCWSTR>(name), RTSTR,
+                                 static_cast<LPCWSTR>(name), RTSTR, L"g", RTSTR, KELDRAW_GROUP_FIT, RTSTR, L"g", RTSTR,
+                                 KELDRAW_GROUP_FRAME, RTSTR, L"", 0);
+  const bool bFitNameGone = group.RemoveGroupName(KELDRAW_GROUP_FIT);
+  const bool bFrameNameGone = group.RemoveGroupName(KELDRAW_GROUP_FRAME);
+  // A detail that is not one named group, or whose temporary names stay, is
+  // taken back whole: its wall lines must not stay cut without it.
+  if (merged != RTNORM || !bFitNameGone || !bFrameNameGone) {
+    TakeBack();
+    return false;
+  }
   m_strGroupName = name;
   gcedCommand(RTSTR, L"_ucs", RTSTR, L"w", 0);
   return true;
 }
 
 bool KelDrawCtrl::RestoreLayers() {
+  // Every layer is tried: one that the host refuses must not leave the
+  // others unlocked or thawed.
+  bool bAll = true;
   CStringArray lock;
   Union(lock, m_arrFrameUnlocked, m_arrFitUnlocked);
   for (INT_PTR i = 0; i < lock.GetSize(); ++i) {
-    if (m_arxif.LockLayer(lock[i], 1) != RTNORM) return false;
+    if (m_arxif.LockLayer(lock[i], 1) != RTNORM) bAll = false;
   }
 
   CStringArray freeze;
   Union(freeze, m_arrFrameThawed, m_arrFitThawed);
   for (INT_PTR i = 0; i < freeze.GetSize(); ++i) {
-    if (m_arxif.FreezeLayer(freeze[i], 1) != RTNORM) return false;
+    if (m_arxif.FreezeLayer(freeze[i], 1) != RTNORM) bAll = false;
   }
-  return true;
+  return bAll;
 }
 
 double KelDrawCtrl::PickWidth() {

@@ -22,6 +22,7 @@ OdResult OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* ent) {
 OdResult OdDbBlockTableRecord::appendOdDbEntity(OdDbObjectId& id, OdDbEntity* ent) {
   id.setNull();
   if (!ent) return eNullObjectPointer;
+  if (HostCallFaults::Instance().Fails(HostCall::kAppend)) return eOutOfMemory;
   if (ent->isDBRO()) return eAlreadyInDb;
   OdDbDatabase* db = database();
   if (!db) return eNotInDatabase;

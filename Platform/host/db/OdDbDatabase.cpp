@@ -10,6 +10,32 @@ DbFaults& DbTestFaults() {
   return s_faults;
 }
 
+HostCallFaults& HostCallFaults::Instance() {
+  static HostCallFaults s_faults;
+  return s_faults;
+}
+
+void HostCallFaults::Start(long failAt) {
+  m_counting = true;
+  m_count = 0;
+  m_failAt = failAt;
+  m_failed = false;
+  m_failedCall = HostCall::kOpen;
+}
+
+void HostCallFaults::Stop() {
+  m_counting = false;
+  m_failAt = 0;
+}
+
+bool HostCallFaults::Fails(HostCall call) {
+  if (!m_counting || m_inHost > 0) return false;
+  if (++m_count != m_failAt) return false;
+  m_failed = true;
+  m_failedCall = call;
+  return true;
+}
+
 OdDbHostApplicationServices* oddbHostApplicationServices() {
   static OdDbHostApplicationServices s_services;
   return &s_services;

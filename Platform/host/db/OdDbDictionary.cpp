@@ -1,4 +1,5 @@
 #include "OdDbDictionary.h"
+#include "DbTestHooks.h"
 
 #include "DbNames.h"
 #include "OdDbDatabase.h"
@@ -49,6 +50,7 @@ OdResult OdDbDictionary::nameAt(OdDbObjectId id, CString& name) const {
 
 OdResult OdDbDictionary::setAt(const wchar_t* name, OdDbObject* value, OdDbObjectId& id) {
   id.setNull();
+  if (HostCallFaults::Instance().Fails(HostCall::kDictionary)) return eOutOfMemory;
   if (!name || !*name || !value) return eInvalidInput;
   OdDbDatabase* db = database();
   if (!db) return eNotInDatabase;
@@ -76,6 +78,7 @@ OdResult OdDbDictionary::remove(const wchar_t* name) {
 
 OdResult OdDbDictionary::remove(const wchar_t* name, OdDbObjectId& removedId) {
   removedId.setNull();
+  if (HostCallFaults::Instance().Fails(HostCall::kDictionary)) return eOutOfMemory;
   const long i = find(name);
   if (i < 0) return eKeyNotFound;
   if (!assertWriteEnabled()) return eNotOpenForWrite;

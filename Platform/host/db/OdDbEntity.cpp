@@ -1,4 +1,5 @@
 #include "OdDbEntity.h"
+#include "DbTestHooks.h"
 
 #include <limits>
 
@@ -45,6 +46,7 @@ OdResult OdDbEntity::setLinetype(const wchar_t* name, bool) {
   OdDbObjectId id = db->linetypeId(name);
   if (id.isNull()) {
     // Unknown linetypes are added, so the name survives in the drawing file.
+    HostCallScope inHost;
     OdDbLinetypeTable* table = nullptr;
     if (db->getLinetypeTable(table, OdDb::kForWrite) != eOk) return eUndefinedLineType;
     OdDbLinetypeTableRecord* rec = new OdDbLinetypeTableRecord();

@@ -1,4 +1,5 @@
 #include "OdDbGroup.h"
+#include "DbTestHooks.h"
 
 #include "OdDbDatabase.h"
 
@@ -40,6 +41,7 @@ static OdDbObject* memberObject(OdDbDatabase* db, OdDbObjectId id) {
 }
 
 OdResult OdDbGroup::append(OdDbObjectId id) {
+  if (HostCallFaults::Instance().Fails(HostCall::kGroup)) return eOutOfMemory;
   OdDbDatabase* db = database();
   if (!db) return eNotInDatabase;
   if (!id.isValid() || id.database() != db) return eInvalidInput;
@@ -52,6 +54,7 @@ OdResult OdDbGroup::append(OdDbObjectId id) {
 }
 
 OdResult OdDbGroup::remove(OdDbObjectId id) {
+  if (HostCallFaults::Instance().Fails(HostCall::kGroup)) return eOutOfMemory;
   OdDbDatabase* db = database();
   size_t i = 0;
   while (i < m_members.size() && m_members[i] != id) ++i;
@@ -64,6 +67,7 @@ OdResult OdDbGroup::remove(OdDbObjectId id) {
 }
 
 OdResult OdDbGroup::clear() {
+  if (HostCallFaults::Instance().Fails(HostCall::kGroup)) return eOutOfMemory;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   OdDbDatabase* db = database();
   for (const OdDbObjectId& id : m_members)

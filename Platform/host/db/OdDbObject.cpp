@@ -103,6 +103,7 @@ static bool onLockedLayer(const OdDbObject* obj) {
 
 OdResult OdDbObject::upgradeOpen() {
   if (!m_stub) return eOk;
+  if (HostCallFaults::Instance().Fails(HostCall::kUpgrade)) return eWasOpenedForRead;
   if (m_stub->m_writer) return eOk;
   if (m_stub->m_readers != 1) return eWasOpenedForRead;
   if (DbTestFaults().upgradeFails) return eForcedFailure;
@@ -122,6 +123,7 @@ OdResult OdDbObject::downgradeOpen() {
 
 OdResult OdDbObject::erase(bool erasing) {
   if (!m_stub) return eNotInDatabase;
+  if (HostCallFaults::Instance().Fails(HostCall::kErase)) return eOutOfMemory;
   if (m_erased == erasing) return erasing ? eWasErased : eOk;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_erased = erasing;
@@ -185,6 +187,7 @@ static bool validXCode(int code) {
 }
 
 OdResult OdDbObject::setXData(const resbuf* xdata) {
+  if (HostCallFaults::Instance().Fails(HostCall::kXData)) return eInvalidXDataLength;
   OdDbDatabase* db = database();
   if (!db) db = oddbHostApplicationServices()->workingDatabase();
   // Check the whole list first, so that a refused list changes nothing.
@@ -241,6 +244,7 @@ OdResult OdDbObject::setXData(const resbuf* xdata) {
 
 OdResult oddbOpenOdDbObject(OdDbObject*& p, OdDbObjectId id, OdDb::OpenMode mode, bool openErased) {
   p = nullptr;
+  if (HostCallFaults::Instance().Fails(HostCall::kOpen)) return eWasOpenedForWrite;
   if (DbTestFaults().openFails) return eForcedFailure;
   if (id.isNull()) return eNullObjectId;
   DbStub* s = id.stub();
@@ -262,6 +266,7 @@ OdResult oddbOpenOdDbObject(OdDbObject*& p, OdDbObjectId id, OdDb::OpenMode mode
 
 OdResult oddbGetObjectId(OdDbObjectId& id, const gds_name name) {
   id.setNull();
+  if (HostCallFaults::Instance().Fails(HostCall::kObjectId)) return eKeyNotFound;
   if (DbTestFaults().getObjectIdFails) return eForcedFailure;
   OdDbDatabase* db = oddbHostApplicationServices()->workingDatabase();
   if (!db) return eNoDatabase;

@@ -1,4 +1,5 @@
 #include "OdDbSymbolTable.h"
+#include "DbTestHooks.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -77,6 +78,7 @@ OdResult OdDbSymbolTable::add(OdDbSymbolTableRecord* rec) {
 
 OdResult OdDbSymbolTable::add(OdDbObjectId& id, OdDbSymbolTableRecord* rec) {
   id.setNull();
+  if (HostCallFaults::Instance().Fails(HostCall::kDictionary)) return eOutOfMemory;
   if (!rec) return eNullObjectPointer;
   if (rec->isDBRO()) return eAlreadyInDb;
   if (!database()) return eNotInDatabase;

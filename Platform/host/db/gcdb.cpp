@@ -1,4 +1,5 @@
 #include "gcdb.h"
+#include "DbTestHooks.h"
 
 #include "DbRawObject.h"
 #include "OdDbArc.h"
@@ -42,6 +43,7 @@ class ListBuilder {
 };
 
 OdDbObjectId idOfName(const gds_name ent) {
+  HostCallScope inHost;
   OdDbObjectId id;
   if (!ent || oddbGetObjectId(id, ent) != eOk) return OdDbObjectId();
   return id;
@@ -191,6 +193,8 @@ resbuf* gcdbDictSearch(const gds_name dict, const wchar_t* sym, int) {
 }
 
 int gcdbRegApp(const wchar_t* appname) {
+  if (HostCallFaults::Instance().Fails(HostCall::kRegApp)) return RTERROR;
+  HostCallScope inHost;
   OdDbDatabase* db = oddbHostApplicationServices()->workingDatabase();
   if (!db || !appname || !*appname) return RTERROR;
   return db->registerApp(appname) == eOk ? RTNORM : RTERROR;

@@ -16,9 +16,16 @@ bool CommandArgPoint(const EditorCommandArg& arg, double out[3]) {
 
 bool CommandArgIsEnter(const EditorCommandArg& arg) { return arg.type == RTSTR && arg.text.IsEmpty(); }
 
+namespace {
+CString Quoted(const EditorCommandArg& arg) { return L"\"" + (arg.type == RTSTR ? arg.text : arg.Describe()) + L"\""; }
+}  // namespace
+
 bool CommandInput::NextPoint(const wchar_t* prompt, double out[3]) {
   EditorCommandArg a;
-  return Next(prompt, a) && CommandArgPoint(a, out);
+  if (!Next(prompt, a)) return false;
+  if (CommandArgPoint(a, out)) return true;
+  m_why = Quoted(a) + L" is not a point";
+  return false;
 }
 
 bool CommandInput::NextReal(const wchar_t* prompt, double& out) {
@@ -33,21 +40,31 @@ bool CommandInput::NextReal(const wchar_t* prompt, double& out) {
       out = a.integer;
       return true;
     case RTSTR:
-      return EditorParseReal(a.text, out);
+      if (EditorParseReal(a.text, out)) return true;
+      break;
     default:
-      return false;
+      break;
   }
+  m_why = Quoted(a) + L" is not a number";
+  return false;
 }
 
 bool CommandInput::NextString(const wchar_t* prompt, CString& out) {
   EditorCommandArg a;
-  if (!Next(prompt, a) || a.type != RTSTR) return false;
+  if (!Next(prompt, a)) return false;
+  if (a.type != RTSTR) {
+    m_why = Quoted(a) + L" is not a text";
+    return false;
+  }
   out = a.text;
   return true;
 }
 
 bool CommandArgList::Next(const wchar_t*, EditorCommandArg& arg) {
-  if (m_pos >= m_args.size()) return false;
+  if (m_pos >= m_args.size()) {
+    m_why = L"an argument is missing";
+    return false;
+  }
   arg = m_args[m_pos++];
   return true;
 }
@@ -60,7 +77,10 @@ bool CommandArgList::OnlyEntersLeft() const {
 
 bool CommandPromptInput::Next(const wchar_t* prompt, EditorCommandArg& arg) {
   wchar_t buf[1024];
-  if (gcedGetString(1, prompt, buf, 1024) != RTNORM) return false;
+  if (gcedGetString(1, prompt, buf, 1024) != RTNORM) {
+    m_why = L"the prompt was cancelled";
+    return false;
+  }
   arg = EditorCommandArg::String(buf);
   return true;
 }

@@ -24,6 +24,13 @@ class CommandInput {
   bool NextPoint(const wchar_t* prompt, double out[3]);
   bool NextReal(const wchar_t* prompt, double& out);
   bool NextString(const wchar_t* prompt, CString& out);
+
+  // Why the input or the command failed, for its message; "" when not known.
+  const CString& Why() const { return m_why; }
+  void SetWhy(const CString& why) { m_why = why; }
+
+ protected:
+  CString m_why;
 };
 
 class CommandArgList : public CommandInput {

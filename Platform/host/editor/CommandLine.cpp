@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DbTestHooks.h"
 
 #include "CommandProcessor.h"
 #include "EditorRecorder.h"
@@ -43,6 +44,7 @@ void ResetHost() {
   odedRegCmds()->clear();
   CommandProcessor::Reset();
   gcedInitGet(0, nullptr);
+  HostCallFaults::Instance().Stop();
 }
 
 }  // namespace CommandLine

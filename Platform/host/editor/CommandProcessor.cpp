@@ -1,4 +1,5 @@
 #include "CommandProcessor.h"
+#include "DbTestHooks.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -30,6 +31,14 @@ CString Option(const CString& text) {
   return k;
 }
 
+// Fails the command with the reason its message gives.
+int Fail(CommandInput& in, const CString& why) {
+  in.SetWhy(why);
+  return RTERROR;
+}
+
+CString Quote(const CString& text) { return L"\"" + text + L"\""; }
+
 bool Is(const CString& option, std::initializer_list<const wchar_t*> names) {
   for (const wchar_t* n : names)
     if (option == n) return true;
@@ -48,7 +57,7 @@ bool ReadSelection(CommandInput& in, SelectionSet& set) {
       set.AddPick(p);  // a miss selects nothing
       continue;
     }
-    if (a.type != RTSTR) return false;
+    if (a.type != RTSTR) return Fail(in, Quote(a.Describe()) + L" selects no objects"), false;
     CString k = Option(a.text);
     if (Is(k, {L"W", L"WINDOW", L"C", L"CROSSING"})) {
       if (!in.NextPoint(L"\nFirst corner: ", p) || !in.NextPoint(L"\nOther corner: ", q))
@@ -56,11 +65,12 @@ bool ReadSelection(CommandInput& in, SelectionSet& set) {
       set.AddWindow(p, q, k[0] == L'C');
     } else if (Is(k, {L"G", L"GROUP"})) {
       CString name;
-      if (!in.NextString(L"\nEnter group name: ", name) || !set.AddGroup(name)) return false;
+      if (!in.NextString(L"\nEnter group name: ", name)) return false;
+      if (!set.AddGroup(name)) return Fail(in, L"no group " + Quote(name)), false;
     } else if (Is(k, {L"L", L"LAST"})) {
       set.AddLast();
     } else {
-      return false;
+      return Fail(in, Quote(a.text) + L" selects no objects"), false;
     }
   }
 }
@@ -76,7 +86,7 @@ int Undo(CommandInput& in) {
   else if (Is(k, {L"E", L"END"}))
     EditorDrawing::UndoEnd();
   else
-    return RTERROR;
+    return Fail(in, L"unknown option " + Quote(option));
   return RTNORM;
 }
 
@@ -101,14 +111,14 @@ int UcsCommand(CommandInput& in) {
     Ucs::RotateZ(degrees * kPi / 180.0);
     return RTNORM;
   }
-  return RTERROR;
+  return Fail(in, L"unknown option " + Quote(option));
 }
 
 int OnOff(CommandInput& in, const wchar_t* variable) {
   CString option;
   if (!in.NextString(L"\nEnter mode [ON/OFF]: ", option) || !in.OnlyEntersLeft()) return RTERROR;
   CString k = Option(option);
-  if (!Is(k, {L"ON", L"OFF"})) return RTERROR;
+  if (!Is(k, {L"ON", L"OFF"})) return Fail(in, L"unknown option " + Quote(option));
   Sysvar::Instance().Set(variable, k == L"ON" ? 1 : 0);
   return RTNORM;
 }
@@ -132,13 +142,15 @@ int Zoom(CommandInput& in) {
     return RTNORM;
   }
   if (Is(k, {L"A", L"ALL", L"E", L"EXTENTS"})) return in.OnlyEntersLeft() ? RTNORM : RTERROR;
-  return RTERROR;
+  return Fail(in, L"unknown option " + Quote(option));
 }
 
 // A result beyond the range of coordinates: the command fails whole.
-int NotFinite() {
-  EditorRecorder::Instance().Error(L"The result would not be a finite coordinate; nothing changed.");
-  return RTERROR;
+int NotFinite(CommandInput& in) {
+  const wchar_t* why = L"the result would not be a finite coordinate";
+  // A typed command says why in its failure line; a host call has none.
+  if (in.IsList()) EditorRecorder::Instance().Error(CString(L"The command failed: ") + why + L"; nothing changed.");
+  return Fail(in, why);
 }
 
 // The selected entities a modifying command may change: not on locked layers.
@@ -163,7 +175,7 @@ int Rotate(CommandInput& in) {
       !in.NextReal(L"\nRotation angle: ", degrees) || !in.OnlyEntersLeft())
     return RTERROR;
   OdGePoint3d b = Ucs::ToWorld(base);
-  return EditorDrawing::Rotate(Unlocked(set), b, degrees * kPi / 180.0) ? RTNORM : NotFinite();
+  return EditorDrawing::Rotate(Unlocked(set), b, degrees * kPi / 180.0) ? RTNORM : NotFinite(in);
 }
 
 int Move(CommandInput& in) {
@@ -174,8 +186,8 @@ int Move(CommandInput& in) {
     return RTERROR;
   const double d[3] = {second[0] - base[0], second[1] - base[1], second[2] - base[2]};
   OdGeVector3d v = Ucs::VectorToWorld(d);
-  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return NotFinite();
-  return EditorDrawing::Move(Unlocked(set), v) ? RTNORM : NotFinite();
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return NotFinite(in);
+  return EditorDrawing::Move(Unlocked(set), v) ? RTNORM : NotFinite(in);
 }
 
 int Layer(CommandInput& in) {
@@ -196,14 +208,16 @@ int Layer(CommandInput& in) {
                         : Is(k, {L"U", L"UNLOCK"}) ? L"U"
                                                    : nullptr;
     CString name;
-    if (!op || !in.NextString(L"\nEnter layer name: ", name)) return RTERROR;
+    if (!op) return Fail(in, L"unknown option " + Quote(a.text));
+    if (!in.NextString(L"\nEnter layer name: ", name)) return RTERROR;
     name.Trim();
-    if (!EditorDrawing::LayerExists(name)) return RTERROR;
+    if (!EditorDrawing::LayerExists(name)) return Fail(in, L"no layer " + Quote(name));
     if (CString(op) == L"S") {
-      if (EditorDrawing::IsLayerFrozen(name)) return RTERROR;
+      if (EditorDrawing::IsLayerFrozen(name)) return Fail(in, L"the layer " + Quote(name) + L" is frozen");
       current = name;
     }
-    if (CString(op) == L"F" && name.CompareNoCase(current) == 0) return RTERROR;
+    if (CString(op) == L"F" && name.CompareNoCase(current) == 0)
+      return Fail(in, L"the layer " + Quote(name) + L" is the current layer");
     steps.push_back({op, name});
   }
   if (!in.OnlyEntersLeft()) return RTERROR;
@@ -223,39 +237,43 @@ int Group(CommandInput& in) {
   CString k = Option(option);
   if (!in.NextString(L"\nEnter a group name: ", name)) return RTERROR;
   name.Trim();
-  if (name.IsEmpty()) return RTERROR;
+  if (name.IsEmpty()) return Fail(in, L"no group name was given");
   OdDbObjectId group;
   const bool exists = EditorDrawing::FindGroup(name, group);
   if (Is(k, {L"C", L"CREATE"})) {
     CString description;
     SelectionSet set;
-    if (exists || !in.NextString(L"\nEnter a group description: ", description) || !ReadSelection(in, set) ||
+    if (exists) return Fail(in, L"a group " + Quote(name) + L" already exists");
+    if (!in.NextString(L"\nEnter a group description: ", description) || !ReadSelection(in, set) ||
         !in.OnlyEntersLeft())
       return RTERROR;
     return EditorDrawing::CreateGroup(name, description, set.Ids()) ? RTNORM : RTERROR;
   }
   if (Is(k, {L"A", L"ADD"})) {
     SelectionSet set;
-    if (!exists || !ReadSelection(in, set) || !in.OnlyEntersLeft()) return RTERROR;
+    if (!exists) return Fail(in, L"no group " + Quote(name));
+    if (!ReadSelection(in, set) || !in.OnlyEntersLeft()) return RTERROR;
     return EditorDrawing::AppendToGroup(group, set.Ids()) ? RTNORM : RTERROR;
   }
   if (Is(k, {L"E", L"EXPLODE"})) {
-    if (!exists || !in.OnlyEntersLeft()) return RTERROR;
+    if (!exists) return Fail(in, L"no group " + Quote(name));
+    if (!in.OnlyEntersLeft()) return RTERROR;
     return EditorDrawing::ExplodeGroup(group) ? RTNORM : RTERROR;
   }
-  return RTERROR;
+  return Fail(in, L"unknown option " + Quote(option));
 }
 
 int Text(CommandInput& in) {
   double p[3], height = 0.0, degrees = 0.0;
   CString text;
-  if (!in.NextPoint(L"\nStart point of text: ", p) || !in.NextReal(L"\nHeight: ", height) ||
-      height <= 0.0 || !in.NextReal(L"\nRotation angle of text: ", degrees) ||
+  if (!in.NextPoint(L"\nStart point of text: ", p) || !in.NextReal(L"\nHeight: ", height)) return RTERROR;
+  if (height <= 0.0) return Fail(in, L"the height must be greater than 0");
+  if (!in.NextReal(L"\nRotation angle of text: ", degrees) ||
       !in.NextString(L"\nEnter text: ", text) || !in.OnlyEntersLeft())
     return RTERROR;
   // An Enter that ends the text arrives with the next call and is ignored there.
   const OdGePoint3d at = Ucs::ToWorld(p);
-  if (!DbGeom::isFinite(at)) return NotFinite();
+  if (!DbGeom::isFinite(at)) return NotFinite(in);
   return EditorDrawing::AddText(at, height, Ucs::Angle() + degrees * kPi / 180.0, text) ? RTNORM : RTERROR;
 }
 
@@ -267,12 +285,13 @@ int Line(CommandInput& in) {
   while (true) {
     EditorCommandArg a;
     if (!in.Next(L"\nNext point: ", a) || CommandArgIsEnter(a)) break;
-    if (!CommandArgPoint(a, p)) return RTERROR;
+    if (!CommandArgPoint(a, p)) return Fail(in, Quote(a.type == RTSTR ? a.text : a.Describe()) + L" is not a point");
     points.push_back(Ucs::ToWorld(p));
   }
-  if (points.size() < 2 || !in.OnlyEntersLeft()) return RTERROR;
+  if (points.size() < 2) return Fail(in, L"a line needs a second point");
+  if (!in.OnlyEntersLeft()) return RTERROR;
   for (const OdGePoint3d& q : points)
-    if (!DbGeom::isFinite(q)) return NotFinite();
+    if (!DbGeom::isFinite(q)) return NotFinite(in);
   for (size_t i = 1; i < points.size(); ++i)
     if (!EditorDrawing::AddLine(points[i - 1], points[i])) return RTERROR;
   return RTNORM;
@@ -359,6 +378,8 @@ int RunList(const std::vector<EditorCommandArg>& args) {
     const_cast<EditorEvent&>(r.Events()[index]).result = rc;
     return rc;
   };
+  if (HostCallFaults::Instance().Fails(HostCall::kCommand)) return finish(RTERROR);
+  HostCallScope inHost;
 
   // The terminator alone, or an Enter after a finished command: nothing to do.
   bool onlyEnters = true;
@@ -384,6 +405,7 @@ int RunList(const std::vector<EditorCommandArg>& args) {
 }
 
 int RunTyped(const CString& name) {
+  HostCallScope inHost;
   BuiltIn fn = Find(name);
   if (!fn) {
     EditorRecorder::Instance().Error(L"Unknown command \"" + name + L"\".");
@@ -391,7 +413,10 @@ int RunTyped(const CString& name) {
   }
   CommandPromptInput in;
   int rc = RunBuiltIn(fn, name, in);
-  if (rc != RTNORM) EditorRecorder::Instance().Error(L"The command " + name + L" did not complete; nothing changed.");
+  if (rc != RTNORM) {
+    CString why = in.Why().IsEmpty() ? CString() : L": " + in.Why();
+    EditorRecorder::Instance().Error(L"The command " + name + L" did not complete" + why + L"; nothing changed.");
+  }
   return rc;
 }
 

@@ -155,7 +155,12 @@ void EditorRecorder::Error(const CString& line) { RecordShown(EditorEvent::kErro
 bool EditorRecorder::TakeAnswer(const CString& prompt, EditorAnswer& answer) {
   EditorInputSource* source = m_source ? m_source : &m_queue;
   if (source->Next(prompt, answer)) return true;
-  Error(L"No input left for the prompt \"" + prompt + L"\".");
+  // The prompt quoted on the message's one line: its line breaks dropped.
+  CString shown(prompt);
+  shown.Trim(L"\r\n");
+  shown.Replace(L'\r', L' ');
+  shown.Replace(L'\n', L' ');
+  Error(L"No input left for the prompt \"" + shown + L"\".");
   if (m_noInput) m_noInput(prompt);
   return false;
 }

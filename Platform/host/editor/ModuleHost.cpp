@@ -12,17 +12,23 @@
 #include "edCommandStack.h"
 #include "gcrxApp.h"
 
-void* ModuleOpenLibrary(const CString& path, CString& error) {
+CString ModuleLibraryPath(const CString& path, CString& error) {
   std::string native = KelNativePath(path);
   struct stat st;
   if (native.empty() || stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     error = L"no such file";
-    return nullptr;
+    return CString();
   }
   // A bare file name means the current folder, not the library search path.
   char* real = realpath(native.c_str(), nullptr);
   CString full = CString::FromUtf8(real ? real : native.c_str());
   free(real);
+  return full;
+}
+
+void* ModuleOpenLibrary(const CString& path, CString& error) {
+  CString full = ModuleLibraryPath(path, error);
+  if (full.IsEmpty()) return nullptr;
   HMODULE lib = LoadLibraryExW(full, nullptr, 0);
   if (!lib) error = L"not a loadable library";
   return lib;
@@ -41,28 +47,36 @@ ModuleHost& ModuleHost::Instance() {
   return host;
 }
 
-int ModuleHost::Load(const CString& path) {
-  EditorRecorder& r = EditorRecorder::Instance();
-  CString error;
-  void* lib = ModuleOpenLibrary(path, error);
-  if (!lib) {
-    r.Error(L"Cannot load " + path + L": " + error);
+int ModuleHost::Load(const CString& path, CString* pError) {
+  auto fail = [pError](const CString& message) {
+    if (pError)
+      *pError = message;
+    else
+      EditorRecorder::Instance().Error(message);
     return RTERROR;
-  }
+  };
+  CString error;
+  CString file = ModuleLibraryPath(path, error);
+  if (file.IsEmpty()) return fail(L"Cannot load " + path + L": " + error);
+  // A second load would start the plug-in twice over one library.
+  for (const auto& m : m_modules)
+    if (m->file == file) return fail(L"Cannot load " + path + L": it is already loaded");
+  void* lib = ModuleOpenLibrary(file, error);
+  if (!lib) return fail(L"Cannot load " + path + L": " + error);
   static const char* const kExports[] = {"gcrxEntryPoint", "odrxCreateModuleObject", "odrxGetAPIVersion"};
   for (const char* name : kExports) {
     if (!ModuleSymbol(lib, name)) {
       ModuleCloseLibrary(lib);
-      r.Error(path + L" is not a plug-in (no " + CString::FromUtf8(name) + L").");
-      return RTERROR;
+      return fail(path + L" is not a plug-in (no " + CString::FromUtf8(name) + L").");
     }
   }
   auto m = std::make_unique<Module>();
   m->name = path;
+  m->file = file;
   m->library = lib;
   m->handle = static_cast<HMODULE>(lib);
   m->entry = reinterpret_cast<GcRxEntryPointFn>(ModuleSymbol(lib, "gcrxEntryPoint"));
-  return Start(std::move(m));
+  return Start(std::move(m), pError);
 }
 
 int ModuleHost::AddInProcess(const CString& name, GcRxEntryPointFn entry) {
@@ -71,14 +85,17 @@ int ModuleHost::AddInProcess(const CString& name, GcRxEntryPointFn entry) {
   m->name = name;
   m->entry = entry;
   m->handle = reinterpret_cast<HMODULE>(m.get());
-  return Start(std::move(m));
+  return Start(std::move(m), nullptr);
 }
 
-int ModuleHost::Start(std::unique_ptr<Module> module) {
+int ModuleHost::Start(std::unique_ptr<Module> module, CString* pError) {
   Module& m = *module;
   m_modules.push_back(std::move(module));
   if (Send(m, GcRx::kInitAppMsg, m.handle) != 0) {
-    EditorRecorder::Instance().Error(m.name + L" refused to start.");
+    if (pError)
+      *pError = m.name + L" refused to start.";
+    else
+      EditorRecorder::Instance().Error(m.name + L" refused to start.");
     Send(m, GcRx::kUnloadAppMsg, m.handle);
     Lisp::Instance().Forget(&m);
     odedRegCmds()->removeModule(m.handle);  // no handler may outlive its library

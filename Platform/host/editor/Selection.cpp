@@ -1,4 +1,5 @@
 #include "Selection.h"
+#include "DbTestHooks.h"
 
 #include <algorithm>
 #include <map>
@@ -102,6 +103,7 @@ int SelectionLiveSets() { return static_cast<int>(Sets().size()); }
 void SelectionClearSets() { Sets().clear(); }
 
 int gcedSSGet(const wchar_t* mode, const double* pt1, const double* pt2, const resbuf* filter, gds_name ss) {
+  HostCallScope inHost;
   if (!ss || filter || !EditorDrawing::HasDatabase()) return RTERROR;
   CString m(mode ? mode : L"");
   m.Trim();
@@ -152,6 +154,7 @@ int gcedEntSel(const wchar_t* prompt, gds_name entity, double* point) {
   double p[3];
   int rc = EditorAskPick(prompt, p);
   if (rc != RTNORM) return rc;
+  HostCallScope inHost;
   OdDbObjectId id = SelectionPick(p);
   if (id.isNull()) {
     EditorRecorder::Instance().Show(L"\nNothing found.");

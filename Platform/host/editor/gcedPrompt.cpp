@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EditorRecorder.h"
+#include "DbTestHooks.h"
 #include "gced.h"
 
 namespace {
@@ -52,6 +53,11 @@ int Ask(const wchar_t* prompt, CString& text) {
   r.Record(e);
   size_t index = r.Events().size() - 1;
   auto setDetail = [&](const CString& d) { const_cast<EditorEvent&>(r.Events()[index]).detail = d; };
+  if (HostCallFaults::Instance().Fails(HostCall::kPrompt)) {
+    setDetail(L"<failed>");
+    r.Show(L"*Cancel*");
+    return RTCAN;
+  }
   EditorAnswer a;
   if (!r.TakeAnswer(p, a)) {
     setDetail(L"<no input>");

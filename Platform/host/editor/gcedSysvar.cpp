@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "EditorDrawing.h"
+#include "DbTestHooks.h"
 #include "EditorRecorder.h"
 #include "KelPath.h"
 #include "Sysvar.h"
@@ -17,6 +18,7 @@ int g_uiInits = 0;
 }  // namespace
 
 int gcedGetVar(const wchar_t* name, resbuf* result) {
+  HostCallScope inHost;
   if (!name || !result) return RTERROR;
   if (IsClayer(name)) {
     if (!EditorDrawing::HasDatabase()) return RTERROR;
@@ -31,6 +33,7 @@ int gcedGetVar(const wchar_t* name, resbuf* result) {
 }
 
 int gcedSetVar(const wchar_t* name, const resbuf* value) {
+  HostCallScope inHost;
   if (!name || !value) return RTERROR;
   if (IsClayer(name)) {
     if (value->restype != RTSTR || !value->resval.rstring) return RTERROR;

@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "KelDrawFrame.h"
+#include "KelDrawMessages.h"
 #include "KelFrameGeometry.h"
 
 namespace {
-
-const wchar_t* const kGroupFrame = L"KEL_FRAME";
-const wchar_t* const kGroupFit = L"KEL_FIT";
 
 // Where a sorted wall line stands relative to the structural body.
 enum WallClass { kBefore, kBodyFace, kBeyond };
@@ -182,7 +180,7 @@ void KelDrawFrame::DrawFrameA(const double ptInsert[3], int count, SortedWallLin
 
   MeasureDepthRest(*this, c, count, lines);
 
-  CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
+  CreateFrameGroup(*this, KELDRAW_GROUP_FRAME, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
   DrawFramePiece1(o);
@@ -213,7 +211,7 @@ void KelDrawFrame::DrawFrameC(const double ptInsert[3], int count, SortedWallLin
 
   MeasureDepthRest(*this, c + g_dRad180, count, lines);
 
-  CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
+  CreateFrameGroup(*this, KELDRAW_GROUP_FRAME, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
   if (m_nBodyIndex > 0) {
@@ -247,7 +245,7 @@ void KelDrawFrame::DrawFrameE(const double ptInsert[3], int count, SortedWallLin
 
   MeasureDepthRest(*this, c + g_dRad180, count, lines);
 
-  CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
+  CreateFrameGroup(*this, KELDRAW_GROUP_FRAME, m_idFrameGroup);
 
   const double* o = m_ptFitOrigin;
   const int n = m_nNumber;
@@ -293,7 +291,7 @@ void KelDrawFrame::DrawFrameE25(const double ptInsert[3], int count, SortedWallL
 
   BreakWallsE25(count, lines);
 
-  CreateFrameGroup(*this, kGroupFrame, m_idFrameGroup);
+  CreateFrameGroup(*this, KELDRAW_GROUP_FRAME, m_idFrameGroup);
 
   // These types have no template: from the second side of their end piece
   // on, what the frame draws is the fitting itself.
@@ -301,11 +299,11 @@ void KelDrawFrame::DrawFrameE25(const double ptInsert[3], int count, SortedWallL
   if (m_nNumber == 25 || m_nNumber == 26) {
     const bool bChamfer = m_nNumber == 25;
     bChamfer ? DrawEndPiece1(o, 0) : DrawEndPiece2(o, 0);
-    CreateFrameGroup(*this, kGroupFit, m_idFitGroup);
+    CreateFrameGroup(*this, KELDRAW_GROUP_FIT, m_idFitGroup);
     bChamfer ? DrawEndPiece1(o, 1) : DrawEndPiece2(o, 1);
   } else if (m_nNumber == 27) {
     DrawLastPiece2(o, 0);
-    CreateFrameGroup(*this, kGroupFit, m_idFitGroup);
+    CreateFrameGroup(*this, KELDRAW_GROUP_FIT, m_idFitGroup);
     DrawLastPiece2(o, 1);
     DrawFitPiece(o, 0);
     DrawFitPiece(o, 1);

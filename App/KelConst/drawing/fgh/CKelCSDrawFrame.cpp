@@ -220,11 +220,14 @@ int CKelCSDrawFrame::DrawSteps(CString& wallGroup, int nEdit, wchar_t chType, CK
 
 int CKelCSDrawFrame::FinishDetail(CKelARXGroup& group, CKelCSDrawFit& fit, CKelCSDrawFrameLine& frameLine) {
   CString strHandle = group.m_strHandle;
-  gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, (LPCWSTR)strHandle, RTSTR, (LPCWSTR)strHandle, RTSTR, L"g", RTSTR,
-              KELCS_GROUP_FRAME, RTSTR, L"g", RTSTR, KELCS_GROUP_FIT, RTSTR, L"", 0);
+  const int nMerged = gcedCommand(RTSTR, L"-group", RTSTR, L"c", RTSTR, (LPCWSTR)strHandle, RTSTR, (LPCWSTR)strHandle,
+                                  RTSTR, L"g", RTSTR, KELCS_GROUP_FRAME, RTSTR, L"g", RTSTR, KELCS_GROUP_FIT, RTSTR, L"", 0);
 
-  group.RemoveGroupName(KELCS_GROUP_FIT);
-  group.RemoveGroupName(KELCS_GROUP_FRAME);
+  const bool bFitNameGone = group.RemoveGroupName(KELCS_GROUP_FIT);
+  const bool bFrameNameGone = group.RemoveGroupName(KELCS_GROUP_FRAME);
+  // A detail that is not one named group, or whose temporary names stay,
+  // fails whole, so that it is taken back with the wall lines it cut.
+  if (nMerged != RTNORM || !bFitNameGone || !bFrameNameGone) return CSDRAW_NO_FIT;
 
   m_strGroupName = strHandle;
 
