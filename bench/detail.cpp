@@ -55,8 +55,8 @@ void AddLayer(OdDbDatabase& db, const wchar_t* name) {
 
 void AddLine(OdDbBlockTableRecord* ms, double x1, double y1, double x2, double y2, const wchar_t* layer) {
   auto* line = new OdDbLine(OdGePoint3d(x1, y1, 0), OdGePoint3d(x2, y2, 0));
-  line->setLayer(layer);
   ms->appendOdDbEntity(line);
+  line->setLayer(layer);
   line->close();
 }
 
@@ -128,6 +128,7 @@ void BM_DetailDrawnAndUndone(benchmark::State& state) {
   Fill(ctrl, folder);
   for (auto _ : state) {
     if (!DrawDetail(ctrl, 1000.0)) {
+      fprintf(stderr, "%s\n", EditorRecorder::Instance().Transcript().ToUtf8().c_str());
       state.SkipWithError("the detail was not drawn");
       break;
     }

@@ -82,7 +82,16 @@ class KelFramePlacement {
  public:
   explicit KelFramePlacement(KelDrawFrame& frame) : m_frame(frame) {}
 
-  // PLACERET_OK with the wall angle h in degrees, or PLACERET_NOT_PARALLEL.
+  // The picked lines as the working copy, checked to be parallel; the wall
+  // angle h in degrees. PLACERET_OK, PLACERET_NO_WALLS or PLACERET_NOT_PARALLEL.
+  int TakeWalls(int count, SortedWallLine* lines, double& h) {
+    if (count <= 1) return PLACERET_NO_WALLS;
+    CopyWallLines(m_frame.m_wallLines, count, lines);
+    if (CheckParallel(lines, count, h) != PLACERET_OK) return PLACERET_NOT_PARALLEL;
+    m_frame.m_dWallAngle = ToRadians(h);
+    return PLACERET_OK;
+  }
+
   int CheckParallel(const SortedWallLine* lines, int count, double& h) const {
     for (int j = 0; j + 1 < count; ++j) {
       const double a = m_frame.NormaliseAngle(m_frame.NormaliseAngle(LineDirection(lines[j]), 360), 180);
@@ -225,15 +234,10 @@ int KelDrawFrame::PlaceInteractive(CString& wallGroup) {
   const int count = picker.PickWallLines(L"C", m_arrWallLayers, m_wallLines, wallGroup);
   CopyPlan(picker.m_ptCorner1, placement.m_ptBreakStart);
   CopyPlan(picker.m_ptCorner2, placement.m_ptBreakEnd);
-  if (count <= 1) return PLACERET_NO_WALLS;
-
   SortedWallLine lines[KEL_ACE_WALLS];
-  CopyWallLines(m_wallLines, count, lines);
-
   double h = 0.0;
-  if (place.CheckParallel(lines, count, h) != PLACERET_OK) return PLACERET_NOT_PARALLEL;
-
-  m_dWallAngle = ToRadians(h);
+  const int taken = place.TakeWalls(count, lines, h);
+  if (taken != PLACERET_OK) return taken;
 
   const double defaultMove = place.DefaultMove(lines[0], picker.m_ptCorner1, placement.m_ptBase, h);
 
@@ -269,15 +273,11 @@ int KelDrawFrame::PlaceStored() {
   const double corner2[3] = {placement.m_ptWindow2[0], placement.m_ptWindow2[1], 0.0};
   CKelARXConst picker;
   const int count = picker.PickWallLinesInWindow(corner1, corner2, m_arrWallLayers, m_wallLines);
-  if (count <= 1) return PLACERET_NO_WALLS;
-
   SortedWallLine lines[KEL_ACE_WALLS];
-  CopyWallLines(m_wallLines, count, lines);
-
   double h = 0.0;
-  if (place.CheckParallel(lines, count, h) != PLACERET_OK) return PLACERET_NOT_PARALLEL;
+  const int taken = place.TakeWalls(count, lines, h);
+  if (taken != PLACERET_OK) return taken;
 
-  m_dWallAngle = ToRadians(h);
   placement.m_ptDirection[2] = 0.0;
   CopyPlan(placement.m_ptDirection, m_ptDirection);
 
