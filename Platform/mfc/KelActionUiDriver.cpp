@@ -60,6 +60,13 @@ bool IsShown(HWND h) {
   return true;
 }
 
+// "show" and "help" print what they are for; the page is not echoed after them.
+bool PrintsByItself(const CString& line) {
+  CString rest = line;
+  CString verb = KelFoldName(TakeToken(rest));
+  return verb == L"show" || verb == L"help";
+}
+
 CString Describe(const CString& name) { return L"\"" + name + L"\""; }
 
 int Answer(const CString& word) {
@@ -74,6 +81,21 @@ int Answer(const CString& word) {
   return 0;
 }
 }  // namespace
+
+CString KelActionHelp() {
+  return L"Actions on the open dialog, one a line (controls by their label or #id as the page shows them):\n"
+         L"  tab <page or number>        choose a page              tab 詳細\n"
+         L"  set <edit> <text>           replace an edit's text     set Ｗ 1800\n"
+         L"  type <edit> <text>          type into an edit          type Ｈ 5\n"
+         L"  pick <combo> <item>         pick an item of a combo    pick 建具レイヤー WALL\n"
+         L"  click <button or box>       click it                   click 画面指示\n"
+         L"  select <list> [items...]    select exactly these items select 選択レイヤー 0 WALL\n"
+         L"  ok                          press OK                   ok\n"
+         L"  cancel                      press Cancel               cancel\n"
+         L"  show                        print the open page        show\n"
+         L"  expect <check> ...          check a value              expect text Ｗ 1800\n"
+         L"  help                        this list                  help\n";
+}
 
 void KelActionUiDriver::ReportError(const CString& error) {
   ++m_nErrors;
@@ -110,7 +132,7 @@ INT_PTR KelActionUiDriver::RunModal(CWnd& dialog) {
     CString error;
     if (!Perform(dialog, line, error))
       ReportError(error);
-    else if (m_bEchoPages && !dialog.KelModalEnded())
+    else if (m_bEchoPages && !dialog.KelModalEnded() && !PrintsByItself(line))
       Print(KelRenderDialog(dialog));
   }
   return dialog.KelModalResult();
@@ -134,6 +156,10 @@ bool KelActionUiDriver::Perform(CWnd& dialog, const CString& lineIn, CString& er
 
   if (verb == L"show") {
     Print(KelRenderDialog(dialog));
+    return true;
+  }
+  if (verb == L"help") {
+    Print(KelActionHelp());
     return true;
   }
   if (verb == L"ok") {

@@ -9,6 +9,7 @@
 //   select <control> [item | #index]...  select exactly these list items
 //   ok | cancel                        press the sheet's or dialog's button
 //   show                               print the open page
+//   help                               list the actions, one example each
 //   expect <what> ...                  check: title <text>, tab <caption>,
 //       text <control> [text], enabled|disabled|visible|hidden|checked|
 //       unchecked <control>, selected <control> [items...], items <control>
@@ -31,6 +32,9 @@
 #include <vector>
 
 #include "KelUiDriver.h"
+
+// The list that "help" prints.
+CString KelActionHelp();
 
 class KelActionUiDriver : public KelUiDriver {
  public:

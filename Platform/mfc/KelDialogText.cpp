@@ -129,6 +129,7 @@ CString KelRenderDialog(CWnd& dialog) {
       tabs += i == sheet->GetActiveIndex() ? L" [" + cap + L"]" : L" " + cap;
     }
     out += tabs + L"\n";
+    if (CPropertyPage* active = sheet->GetActivePage()) out += L"page: " + active->KelCaption() + L"\n";
   }
   CWnd* page = KelVisibleDialog(dialog);
   if (page && page->m_hWnd) {

@@ -89,9 +89,20 @@ TEST_F(LineDriverTest, EchoedPagesFollowEveryAction) {
   sheet.AddPage(&detail);
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
   ASSERT_EQ(s.printed.size(), 2u);
-  CString head = L"=== T ===\ntabs: [一般] 詳細\n";
+  CString head = L"=== T ===\ntabs: [一般] 詳細\npage: 一般\n";
   EXPECT_EQ(s.printed[0].Left(head.GetLength()), head);
-  EXPECT_EQ(s.printed[1], CString(L"=== T ===\ntabs: 一般 [詳細]\n  Ｎ #9016 edit: \nbuttons: [OK] [キャンセル]\n"));
+  EXPECT_EQ(s.printed[1], CString(L"=== T ===\ntabs: 一般 [詳細]\npage: 詳細\n  Ｎ #9016 edit: \nbuttons: [OK] [キャンセル]\n"));
+}
+
+TEST_F(LineDriverTest, HelpListsEveryActionWithAnExample) {
+  Session s({L"help", L"cancel"});
+  CPropertySheet sheet(L"T");
+  sheet.AddPage(&general);
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  ASSERT_EQ(s.printed.size(), 1u);
+  for (const wchar_t* example : {L"tab 詳細", L"set Ｗ 1800", L"type Ｈ 5", L"pick 建具レイヤー WALL", L"click 画面指示",
+                                 L"select 選択レイヤー 0 WALL", L"ok", L"cancel", L"show", L"expect text Ｗ 1800"})
+    EXPECT_NE(s.printed[0].Find(example), -1) << CString(example).ToUtf8();
 }
 
 TEST_F(LineDriverTest, PlainDialogRunsOkThroughItsOnOK) {

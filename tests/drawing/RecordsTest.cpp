@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DrawFixture.h"
+#include "KelARXIO.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST_F(FileNameTest, ByCouplingAndMirror) {
   std::vector<CString> boxes;
   for (const EditorEvent& e : Rec().EventsOf(EditorEvent::kMessageBox)) boxes.push_back(e.text);
   EXPECT_EQ(boxes, Strings({L"反転チェックONの時は、連窓を選択できません"}));
+}
+
+// None of the engine's classes has a run-time class of its own.
+TEST(RuntimeClassTest, EveryEngineClassReportsKelObject) {
+  KelDrawCtrl ctrl;
+  KelARXIO io;
+  for (CObject* o : {static_cast<CObject*>(&ctrl), static_cast<CObject*>(&ctrl.m_frame),
+                     static_cast<CObject*>(&ctrl.m_lineDrawer), static_cast<CObject*>(&ctrl.m_arcDrawer),
+                     static_cast<CObject*>(&io)})
+    EXPECT_STREQ(o->GetRuntimeClass()->m_lpszClassName, "KelObject");
 }
 
 TEST(WholeUnitTest, CompareMinMaxDifference) {

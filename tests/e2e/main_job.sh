@@ -1,20 +1,48 @@
 #!/usr/bin/env bash
-# The README's main job: gcad loads the plug-in, opens the example walls,
-# runs the script and saves the drawing and its picture. The saved drawing
-# must keep every wall line and open in an independent reader.
+# The README's main job, checked on the drawings it saves: the details of
+# types A, C and E with their groups and records, the edited width, the
+# deleted detail's wall joined back; every drawing passes ezdxf's audit.
 set -euo pipefail
-gcad=$1 plugin=$2 root=$3 out=$4
+root=$1 build=$2 out=$3
 rm -rf "$out" && mkdir -p "$out"
-"$gcad" --load "$plugin" --open "$root/examples/walls.dxf" --save "$out/walls.dxf" --svg "$out/walls.svg" \
-  "$root/examples/scripts/main.scr" > "$out/log.txt"
-grep -q '<svg' "$out/walls.svg"
-test "$(grep -c '<line' "$out/walls.svg")" -eq 18
-/usr/bin/python3 - "$out/walls.dxf" <<'PY'
+KEL_BUILD_DIR=$build bash "$root/examples/main-job.sh" "$out" > "$out/job.txt"
+for f in walls walls-edited walls-deleted; do grep -q '<svg' "$out/$f.svg"; done
+/usr/bin/python3 - "$out" <<'PY'
 import sys
+
 import ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-walls = [e for e in doc.modelspace() if e.dxftype() == "LINE" and e.dxf.layer == "WALL"]
-assert len(walls) == 18, len(walls)
-auditor = doc.audit()
-assert not auditor.has_errors, [str(e) for e in auditor.errors]
+
+out = sys.argv[1]
+
+
+def details(doc):
+    """Type and width of every detail: the record stored under its group's name."""
+    found = {}
+    for name, group in doc.groups:
+        for e in group:
+            if e.xdata and name in e.xdata.data:
+                values = dict(t.value.split("=", 1) for t in e.xdata.data[name][1:] if "=" in t.value)
+                found[name] = (values["DIALOGTYPE"], values["W0"])
+    return found
+
+
+def walls(doc):
+    return [e for e in doc.modelspace() if e.dxftype() == "LINE" and e.dxf.layer == "WALL"]
+
+
+docs = {}
+for f in ("walls", "walls-edited", "walls-deleted"):
+    docs[f] = ezdxf.readfile(f"{out}/{f}.dxf")
+    auditor = docs[f].audit()
+    assert not auditor.has_errors, (f, [str(e) for e in auditor.errors])
+
+drawn = details(docs["walls"])
+assert sorted(drawn.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("C11", "3400"), ("E4", "800")], drawn
+edited = details(docs["walls-edited"])
+assert sorted(edited.values()) == [("A11", "1200"), ("A11", "1690"), ("A11", "900"), ("C11", "3400"), ("E4", "800")], edited
+deleted = details(docs["walls-deleted"])
+assert sorted(deleted.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("E4", "800")], deleted
+# The wall the C11 stood in is whole again: its three lines run the full length.
+run2 = [e for e in walls(docs["walls-deleted"]) if 2700 < e.dxf.start.y < 3100]
+assert len(run2) == 3 and all(abs(abs(e.dxf.end.x - e.dxf.start.x) - 14000) < 1e-6 for e in run2), run2
 PY

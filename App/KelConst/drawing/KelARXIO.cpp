@@ -1,0 +1,5 @@
+#include "KelARXIO.h"
+
+KelARXIO::KelARXIO() {}
+
+KelARXIO::~KelARXIO() {}

@@ -1,0 +1,148 @@
+// What each command leaves in the host's system variables when it ends
+// early: restored where the command writes them back, left as the command
+// set them where it does not. The dialog library is the real one, loaded
+// from the build's folder.
+#include <filesystem>
+#include <string>
+
+#include "CKelConstApp.h"
+#include "EditorTestFixture.h"
+#include "KelFolders.h"
+#include "KelTempDir.h"
+#include "KelTestUiDriver.h"
+#include "KelShell.h"
+#include "ModuleHost.h"
+#include "Sysvar.h"
+
+namespace {
+
+struct Vars {
+  int cmdecho, osmode, pickstyle, highlight;
+};
+
+class SystemVariableTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    std::filesystem::create_directories(m_dir / "data");
+    std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/data/DUZUZADER.DAT",
+                               m_dir / "data/DUZUZADER.DAT");
+    KelSetSpecialFolder(CSIDL_COMMON_APPDATA, CString::FromUtf8(m_dir / "common"));
+    KelSetSpecialFolder(CSIDL_APPDATA, CString::FromUtf8(m_dir / "user"));
+    g_strModuleDir = CString::FromUtf8(std::string(KEL_TEST_BINARY_DIR) + "/bin/");
+    g_strPrmDir = CString::FromUtf8(std::string(KEL_TEST_BINARY_DIR) + "/examples/templates");
+    g_strDataDir = CString::FromUtf8(m_dir / "data");
+    ASSERT_EQ(ModuleHost::Instance().AddInProcess(L"KelConst", KelConstEntryPoint), RTNORM);
+    Set({1, 7, 3, 1});
+  }
+  void TearDown() override {
+    g_strModuleDir.Empty();
+    g_strPrmDir.Empty();
+    g_strDataDir.Empty();
+    EditorTest::TearDown();
+  }
+  static void Set(const Vars& v) {
+    Sysvar::Instance().Set(L"CMDECHO", v.cmdecho);
+    Sysvar::Instance().Set(L"OSMODE", v.osmode);
+    Sysvar::Instance().Set(L"PICKSTYLE", v.pickstyle);
+    Sysvar::Instance().Set(L"HIGHLIGHT", v.highlight);
+  }
+  static void Expect(const Vars& v) {
+    EXPECT_EQ(Sysvar::Instance().Get(L"CMDECHO"), v.cmdecho);
+    EXPECT_EQ(Sysvar::Instance().Get(L"OSMODE"), v.osmode);
+    EXPECT_EQ(Sysvar::Instance().Get(L"PICKSTYLE"), v.pickstyle);
+    EXPECT_EQ(Sysvar::Instance().Get(L"HIGHLIGHT"), v.highlight);
+  }
+  std::vector<CString> Boxes() const {
+    std::vector<CString> out;
+    for (const EditorEvent& e : Rec().EventsOf(EditorEvent::kMessageBox)) out.push_back(e.text);
+    return out;
+  }
+
+  KelTempDir m_dir;
+};
+
+const Vars kBefore = {1, 7, 3, 1};
+
+TEST_F(SystemVariableTest, ClosingTheSheetAtOnceWritesAllFourBack) {
+  for (const wchar_t* type : {L"A11", L"f14"}) {
+    SCOPED_TRACE(CString(type).ToUtf8());
+    KelTestUiDriver ui(std::vector<CString>{L"cancel"});
+    Rec().PushAnswer(EditorAnswer::Text(type));
+    EXPECT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
+    EXPECT_EQ(ui.Remaining(), 0);
+    Expect(kBefore);
+    // No undo group was opened for a sheet that drew nothing.
+    for (const CString& line : Rec().CommandLines()) EXPECT_EQ(line.Find(L"_undo"), -1) << line.ToUtf8();
+  }
+}
+
+TEST_F(SystemVariableTest, ATypeWithoutSettingsEndsTheRunWithoutWritingBack) {
+  KelTestUiDriver ui;
+  Rec().PushAnswer(EditorAnswer::Text(L"A99"));
+  EXPECT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
+  EXPECT_EQ(Boxes(), (std::vector<CString>{L"指定された建具のタイプは存在しないタイプか又は初期設定が存在しません"}));
+  EXPECT_NE(Rec().Transcript().Find(L"\n 指定された建具のタイプは存在しないタイプか又は初期設定が存在しません : \n"), -1);
+  Expect({0, 7, 0, 0});
+}
+
+TEST_F(SystemVariableTest, AMissingDialogLibraryEndsTheRunBeforeAnythingChanges) {
+  g_strModuleDir = CString::FromUtf8(m_dir / "nolib") + L"/";
+  KelTestUiDriver ui;
+  Rec().PushAnswer(EditorAnswer::Text(L"E25"));
+  EXPECT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
+  EXPECT_EQ(Boxes(), (std::vector<CString>{L"DLL Read Error 1"}));
+  EXPECT_EQ(Rec().EventsOf(EditorEvent::kMessageBox)[0].detail, L"KelGUI");
+  Expect(kBefore);
+  EXPECT_TRUE(Rec().CommandLines().empty());
+
+  // The LISP call answers T for a run that ended at once all the same.
+  EXPECT_EQ(CommandLine::RunLine(L"(windtl \"A11\")"), RTNORM);
+  EXPECT_EQ(Rec().LastLispResult(), L"T");
+}
+
+TEST_F(SystemVariableTest, AnEditThatPicksNothingWritesBackAndTheLispCallUndoesNothingElse) {
+  AddLine(0, 0, 100, 0);
+  struct Case {
+    const wchar_t* line;
+    const wchar_t* result;
+  } cases[] = {{L"WDTLEDIT", nullptr}, {L"(wdtledit)", L"nil"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CString(c.line).ToUtf8());
+    Rec().Clear();
+    Rec().PushAnswer(EditorAnswer::Point(500, 500));
+    EXPECT_EQ(CommandLine::RunLine(c.line), RTNORM);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{L"建具が選択されませんでした"}));
+    Expect(kBefore);
+    if (c.result) EXPECT_EQ(Rec().LastLispResult(), c.result);
+    EXPECT_EQ(Live().size(), 1u);
+  }
+}
+
+TEST_F(SystemVariableTest, ADeleteCancelledAtACornerLeavesItsSettingsAndAnswersT) {
+  struct Case {
+    std::vector<EditorAnswer> answers;
+  } cases[] = {
+      {{EditorAnswer::Cancel()}},
+      {{EditorAnswer::Point(0, 0), EditorAnswer::Cancel()}},
+  };
+  for (const Case& c : cases) {
+    Rec().Clear();
+    Set(kBefore);
+    for (const EditorAnswer& a : c.answers) Rec().PushAnswer(a);
+    EXPECT_EQ(CommandLine::RunLine(L"(wdtldel)"), RTNORM);
+    EXPECT_EQ(Rec().LastLispResult(), L"T");
+    Expect({0, 0, 0, 0});
+  }
+}
+
+TEST_F(SystemVariableTest, ADeleteWritesAllFourBack) {
+  AddLine(0, 0, 100, 0, nullptr);
+  Rec().PushAnswers({EditorAnswer::Point(-10, -10), EditorAnswer::Point(200, 10)});
+  EXPECT_EQ(CommandLine::RunLine(L"WDTLDEL"), RTNORM);
+  Expect(kBefore);
+  // Whatever lies wholly inside the window goes.
+  EXPECT_TRUE(Live().empty());
+}
+
+}  // namespace
