@@ -4,6 +4,8 @@
 # deleted detail's wall joined back; every drawing passes ezdxf's audit.
 set -euo pipefail
 root=$1 build=$2 out=$3
+# The output folder is emptied first: only ever one inside the build tree.
+case "$out" in "$build"/*) ;; *) echo "main_job.sh: $out is not inside $build" >&2; exit 2 ;; esac
 rm -rf "$out" && mkdir -p "$out"
 KEL_BUILD_DIR=$build bash "$root/examples/main-job.sh" "$out" > "$out/job.txt"
 for f in walls walls-edited walls-deleted; do grep -q '<svg' "$out/$f.svg"; done

@@ -1,12 +1,16 @@
 // Drawing files: round trips keep every fact, files of an independent
 // program are read, malformed files fail cleanly and change nothing.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "DbFacts.h"
 #include "DbFixture.h"
 #include "DxfFile.h"
+#include "SvgFile.h"
 
 namespace {
 
@@ -119,6 +123,30 @@ TEST_F(DxfTest, ReadIntoTheWorkingDrawingThroughAFile) {
   oddbHostApplicationServices()->setWorkingDatabase(db());
   EXPECT_EQ(DxfReadFile(fresh, L"/nonexistent/x.dxf", err), eFileAccessErr);
   std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+// A file whose current layer is frozen opens with "0" current, thawed if
+// the file froze it too; the frozen layer stays frozen.
+TEST_F(DxfTest, AFrozenCurrentLayerInTheFileGivesWayToLayerZero) {
+  for (const bool zeroFrozen : {false, true}) {
+    const std::string text = std::string("  0\nSECTION\n  2\nHEADER\n  9\n$CLAYER\n  8\nFRZ\n  0\nENDSEC\n") +
+                             "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n" + "  0\nLAYER\n  2\n0\n 70\n" +
+                             (zeroFrozen ? "1" : "0") + "\n  0\nLAYER\n  2\nFRZ\n 70\n1\n  0\nENDTAB\n  0\nENDSEC\n" +
+                             "  0\nEOF\n";
+    OdDbDatabase read;
+    CString err;
+    ASSERT_EQ(DxfReadString(read, text, err), eOk) << err.GetString();
+    EXPECT_EQ(read.clayer(), read.layerZero()) << zeroFrozen;
+    OdDbLayerTableRecord* zero = openRead<OdDbLayerTableRecord>(read.layerZero());
+    EXPECT_FALSE(zero->isFrozen());
+    zero->close();
+    OdDbLayerTableRecord* frz = openRead<OdDbLayerTableRecord>(read.layerId(L"FRZ"));
+    EXPECT_TRUE(frz->isFrozen());
+    frz->close();
+    // A frozen layer cannot be made current directly either.
+    EXPECT_EQ(read.setClayer(read.layerId(L"FRZ")), eInvalidInput);
+    EXPECT_NE(DxfWriteString(read).find("$CLAYER\n  8\n0\n"), std::string::npos);
+  }
 }
 
 TEST_F(DxfTest, ReadsWhatEzdxfWrites) {
@@ -242,12 +270,45 @@ const BadFile kBadFiles[] = {
      "line 7: dictionary entry without an object"},
     {"Empty", "", "line 1: the file holds no drawing"},
     {"Binary", "AutoCAD Binary DXF\r\n\x1a", "line 1: binary DXF files are not read"},
+    {"NotFiniteCoordinate", ENT "  0\nLINE\n  8\n0\n 10\nnan\n  0\nENDSEC\n",
+     "line 10: the number for group code 10 is not finite"},
+    {"NotFiniteInAnObjectKeptAsRead", ENT "  0\nSPLINE\n 10\n-inf\n  0\nENDSEC\n",
+     "line 8: the number for group code 10 is not finite"},
+    {"NotFiniteExtendedData", ENT "  0\nLINE\n1001\nAPP\n1040\nINF\n  0\nENDSEC\n",
+     "line 10: the number for group code 1040 is not finite"},
     {"IntegerTooLarge", ENT "  0\nLINE\n 62\n-3.1e105\n  0\nENDSEC\n", "line 8: integer expected for group code 62"},
 };
 #undef ENT
 
 INSTANTIATE_TEST_SUITE_P(Files, DxfBadInputTest, ::testing::ValuesIn(kBadFiles),
                          [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+// A number that is not finite (set through the database's functions) makes
+// both writers refuse: no file is written, an old one stays.
+TEST_F(DxfTest, WritersRefuseNumbersThatAreNotFinite) {
+  addLine(0, 0, 10, 0);
+  OdDbObjectId bad = addLine(0, 0, 1, 1);
+  OdDbLine* line = nullptr;
+  ASSERT_EQ(oddbOpenObject(line, bad, OdDb::kForWrite), eOk);
+  line->setEndPoint(OdGePoint3d(std::numeric_limits<double>::infinity(), 1, 0));
+  line->close();
+  EXPECT_EQ(DxfWriteString(*db()), "");
+  EXPECT_EQ(SvgWriteString(*db()), "");
+  char dir[] = "/tmp/kel_dxf_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string dxf = std::string(dir) + "/a.dxf", svg = std::string(dir) + "/a.svg";
+  std::ofstream(dxf) << "old";
+  CString err;
+  EXPECT_NE(DxfWriteFile(*db(), KelUtf8ToWide(dxf).c_str(), err), eOk);
+  EXPECT_NE(err.Find(L"not finite (group code 11 of object " + bad.handle().ascii() + L")"), -1)
+      << err.ToUtf8();
+  std::ifstream in(dxf);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "old");
+  EXPECT_NE(SvgWriteFile(*db(), KelUtf8ToWide(svg).c_str(), err), eOk);
+  EXPECT_NE(access(svg.c_str(), F_OK), 0);
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
 
 TEST_F(DxfTest, OldFilesWithCodePagesAndEscapes) {
   // An AC1015 file in code page 932 with an escaped character, no handles.

@@ -1,4 +1,6 @@
 // Host commands through gcedCommand, checked on the drawing they leave.
+#include <limits>
+
 #include "CommandProcessor.h"
 #include "EditorTestFixture.h"
 #include "OdDbText.h"
@@ -109,6 +111,95 @@ TEST_F(CommandTest, LayerOptions) {
   EXPECT_FALSE(frozen);
   ASSERT_TRUE(LayerFlags(L"WALL", frozen, locked));
   EXPECT_FALSE(locked);
+}
+
+// Undo can freeze the current layer again (the thaw before "-layer s" is
+// taken back): then "0" is current, thawed if it was frozen, and what is
+// drawn next lands on it and can be picked.
+class FrozenCurrentLayerTest : public CommandTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Typed(const wchar_t* command, std::initializer_list<const wchar_t*> answers) {
+    for (const wchar_t* a : answers) Rec().PushAnswer(EditorAnswer::Text(a));
+    Rec().PushAnswer(EditorAnswer::Enter());
+    ASSERT_EQ(CommandLine::RunLine(command), RTNORM) << CString(command).ToUtf8();
+  }
+};
+
+TEST_P(FrozenCurrentLayerTest, UndoMakesLayerZeroCurrent) {
+  const bool zeroFrozen = GetParam();
+  AddLayer(L"FRZ", true);
+  AddLayer(L"B");
+  if (zeroFrozen) {
+    Typed(L"-layer", {L"s", L"B"});
+    Typed(L"-layer", {L"f", L"0"});
+  }
+  Typed(L"-layer", {L"t", L"FRZ"});
+  Typed(L"-layer", {L"s", L"FRZ"});
+  ASSERT_EQ(CommandLine::RunLine(L"_u"), RTNORM);
+  ASSERT_EQ(CommandLine::RunLine(L"_u"), RTNORM);
+
+  bool frozen = false, locked = false;
+  ASSERT_TRUE(LayerFlags(L"FRZ", frozen, locked));
+  EXPECT_TRUE(frozen);
+  resbuf rb;
+  ASSERT_EQ(gcedGetVar(L"CLAYER", &rb), RTNORM);
+  EXPECT_STREQ(rb.resval.rstring, L"0");
+  odutDelString(rb.resval.rstring);
+  ASSERT_TRUE(LayerFlags(L"0", frozen, locked));
+  EXPECT_FALSE(frozen);
+
+  EXPECT_EQ(gcedCommand(RTSTR, L"_line", RT3DPOINT, P(0, 0), RT3DPOINT, P(10, 0), RTSTR, L"", 0), RTNORM);
+  ASSERT_EQ(Live().size(), 1u);
+  OdDbEntity* line = openRead<OdDbEntity>(Live()[0]);
+  EXPECT_EQ(line->layer(), CString(L"0"));
+  line->close();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_erase", RT3DPOINT, P(5, 0), RTSTR, L"", 0), RTNORM);
+  EXPECT_TRUE(Live().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LayerZero, FrozenCurrentLayerTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Frozen" : "Thawed"; });
+
+// Coordinates are finite: a command whose result would not be fails whole,
+// says so, and leaves every entity as it was.
+TEST_F(CommandTest, ResultsThatAreNotFiniteFailWhole) {
+  OdDbObjectId nearLine = AddLine(0, 0, 10, 0);
+  OdDbObjectId farLine = AddLine(1e308, 5, 1.5e308, 5);
+  const auto unchanged = [&]() {
+    ExpectNear(Start(nearLine), 0, 0);
+    ExpectNear(End(nearLine), 10, 0);
+    EXPECT_EQ(Start(farLine).x, 1e308);
+    EXPECT_EQ(End(farLine).x, 1.5e308);
+  };
+  // The near line moves first; the far one overflows; both stay.
+  EXPECT_EQ(gcedCommand(RTSTR, L"_move", RTSTR, L"c", RT3DPOINT, P(-1, -1), RT3DPOINT, P(1.6e308, 6), RTSTR, L"",
+                        RT3DPOINT, P(0, 0), RT3DPOINT, P(1e308, 0), RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  EXPECT_NE(Rec().Transcript().Find(L"not be a finite coordinate"), -1) << Rec().Transcript().ToUtf8();
+  // A displacement that is itself beyond the range.
+  EXPECT_EQ(gcedCommand(RTSTR, L"_move", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(-1.5e308, 0), RT3DPOINT,
+                        P(1.5e308, 0), RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"c", RT3DPOINT, P(-1, -1), RT3DPOINT, P(1.6e308, 6), RTSTR, L"",
+                        RT3DPOINT, P(-1.5e308, 0), RTREAL, 45.0, RTSTR, L"", 0),
+            RTERROR);
+  unchanged();
+  // Values that are not finite do not fit as arguments; nothing is drawn.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(gcedCommand(RTSTR, L"_line", RT3DPOINT, P(0, 0), RT3DPOINT, P(inf, 0), RTSTR, L"", 0), RTERROR);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_text", RT3DPOINT, P(nan, 0), RTREAL, 2.5, RTREAL, 0.0, RTSTR, L"x", 0), RTERROR);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RT3DPOINT, P(5, 0), RTSTR, L"", RT3DPOINT, P(0, 0), RTREAL, nan, 0),
+            RTERROR);
+  EXPECT_EQ(Live().size(), 2u);
+  unchanged();
+  // A typed move beyond the range: the same refusal.
+  Rec().PushAnswers({EditorAnswer::Text(L"5,0"), EditorAnswer::Enter(), EditorAnswer::Text(L"-1.5e308,0"),
+                     EditorAnswer::Text(L"1.5e308,0")});
+  EXPECT_EQ(CommandLine::RunLine(L"_move"), RTERROR);
+  unchanged();
 }
 
 TEST_F(CommandTest, GroupCreateAddExplode) {

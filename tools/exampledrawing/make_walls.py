@@ -46,6 +46,10 @@ def run(msp, start, angle_deg, across, reversed_lines=()):
 def main(path):
     doc = ezdxf.new("R2000")
     doc.layers.add("WALL", color=7)
+    # The layers the example data proposes for the fitting and the frames.
+    doc.layers.add("KEL_FITTING", color=1)
+    doc.layers.add("KEL_FRAME1", color=3)
+    doc.layers.add("KEL_FRAME2", color=5)
     msp = doc.modelspace()
     run(msp, (0, 0), 0, [0, 200])
     run(msp, (0, 3000), 0, [0, 20, 220], reversed_lines=(1,))

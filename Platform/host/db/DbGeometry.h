@@ -18,6 +18,8 @@ OdGePoint3d rotatePoint(const OdGePoint3d& p, const OdGePoint3d& base, double an
 // Arc (or circle when full) against a box: any part inside or crossing.
 bool arcCrossesBox(const OdGePoint3d& c, double r, double start, double end, bool full, const OdGePoint3d& lo,
                    const OdGePoint3d& hi);
+// Every coordinate finite (no infinity, no NaN).
+inline bool isFinite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 void growBox(OdGePoint3d& lo, OdGePoint3d& hi, const OdGePoint3d& p, bool& first);
 // A chain of segments through the points (a single point stands for itself).
 double chainDistance(const std::vector<OdGePoint3d>& pts, const OdGePoint3d& p);

@@ -87,6 +87,7 @@ bool DbJournal::undo() {
   g.items.pop_back();
   m_undoing = true;
   Group::undoItem(item);
+  if (m_afterUndo) m_afterUndo();
   m_undoing = false;
   return true;
 }

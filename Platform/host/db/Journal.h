@@ -56,6 +56,9 @@ class DbJournal {
   void setEnabled(bool on) { m_enabled = on; }
   // The last recorded change was a snapshot of this object in the current run.
   bool lastIsSnapshotOf(const DbStub* stub) const;
+  // Runs at the end of every undo, unrecorded: the database restores its
+  // invariants there.
+  void setAfterUndo(std::function<void()> fn) { m_afterUndo = std::move(fn); }
 
  private:
   struct Group;
@@ -66,4 +69,5 @@ class DbJournal {
   int m_marks = 0;
   bool m_enabled = true;
   bool m_undoing = false;
+  std::function<void()> m_afterUndo;
 };

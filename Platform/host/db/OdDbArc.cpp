@@ -66,6 +66,10 @@ OdResult OdDbArc::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbArc::dbIsFinite() const {
+  return DbGeom::isFinite(m_center) && std::isfinite(m_radius) && std::isfinite(m_start) && std::isfinite(m_end);
+}
+
 OdResult OdDbArc::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_center = DbGeom::rotatePoint(m_center, base, angle);

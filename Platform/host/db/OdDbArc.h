@@ -29,6 +29,7 @@ class OdDbArc : public OdDbCurve {
   bool crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const override;
   OdResult moveBy(const OdGeVector3d& v) override;
   OdResult rotateBy(const OdGePoint3d& base, double angle) override;
+  bool dbIsFinite() const override;
   OdResult getPointAtParam(double param, OdGePoint3d& pt) const override;
 
  protected:

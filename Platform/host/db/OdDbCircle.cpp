@@ -40,6 +40,10 @@ OdResult OdDbCircle::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbCircle::dbIsFinite() const {
+  return DbGeom::isFinite(m_center) && std::isfinite(m_radius);
+}
+
 OdResult OdDbCircle::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_center = DbGeom::rotatePoint(m_center, base, angle);

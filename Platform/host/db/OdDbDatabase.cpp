@@ -45,9 +45,12 @@ OdDbDatabase::OdDbDatabase() {
   m_journal.setEnabled(false);
   createDefaults();
   m_journal.setEnabled(true);
+  m_journal.setAfterUndo([this]() { dbKeepCurrentLayerThawed(); });
 }
 
-OdDbDatabase::OdDbDatabase(Empty) {}
+OdDbDatabase::OdDbDatabase(Empty) {
+  m_journal.setAfterUndo([this]() { dbKeepCurrentLayerThawed(); });
+}
 
 OdDbDatabase::~OdDbDatabase() {
   if (oddbHostApplicationServices()->workingDatabase() == this)
@@ -168,11 +171,27 @@ OdDbObjectId OdDbDatabase::clayer() const {
   return m_layerZero;
 }
 
+static OdDbLayerTableRecord* layerOf(OdDbObjectId id) {
+  return id.stub() && id.stub()->m_object ? OdDbLayerTableRecord::cast(id.stub()->m_object) : nullptr;
+}
+
 OdResult OdDbDatabase::setClayer(OdDbObjectId layerId) {
   OdDbSymbolTable* t = tableOf(m_layerTable);
   if (!t || !t->has(layerId)) return eInvalidInput;
+  const OdDbLayerTableRecord* rec = layerOf(layerId);
+  if (rec && rec->isFrozen()) return eInvalidInput;
   m_clayer = layerId;
   return eOk;
+}
+
+void OdDbDatabase::dbKeepCurrentLayerThawed() {
+  const OdDbLayerTableRecord* current = layerOf(clayer());
+  if (!current || !current->isFrozen()) return;
+  m_clayer = m_layerZero;
+  OdDbLayerTableRecord* zero = nullptr;
+  if (oddbOpenObject(zero, m_layerZero, OdDb::kForWrite) != eOk || !zero) return;
+  zero->setIsFrozen(false);
+  zero->close();
 }
 
 OdDbObjectId OdDbDatabase::layerId(const wchar_t* name) const {

@@ -50,9 +50,13 @@ class OdDbDatabase {
   OdDbObjectId continuousLinetype() const { return m_ltContinuous; }
 
   // Current layer (not journalled, like the other system variables); layer
-  // "0" when the one set is gone.
+  // "0" when the one set is gone. A frozen layer cannot be made current.
   OdDbObjectId clayer() const;
   OdResult setClayer(OdDbObjectId layerId);
+  // No state leaves a frozen layer current: where an undo (run after each)
+  // or a drawing file (the reader calls it) would, layer "0" becomes
+  // current, thawed if it was frozen. Not journalled.
+  void dbKeepCurrentLayerThawed();
 
   // Lookups by name (case-insensitive); null when missing or erased.
   OdDbObjectId layerId(const wchar_t* name) const;

@@ -47,6 +47,8 @@ class OdDbEntity : public OdDbObject {
   // Moves, or turns counter-clockwise about base by angle (radians).
   virtual OdResult moveBy(const OdGeVector3d& v);
   virtual OdResult rotateBy(const OdGePoint3d& base, double angle);
+  // Every number of the geometry is finite (entities without geometry are).
+  virtual bool dbIsFinite() const { return true; }
 
  protected:
   OdDbEntity() = default;

@@ -40,6 +40,10 @@ OdResult OdDbLine::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbLine::dbIsFinite() const {
+  return DbGeom::isFinite(m_start) && DbGeom::isFinite(m_end);
+}
+
 OdResult OdDbLine::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_start = DbGeom::rotatePoint(m_start, base, angle);

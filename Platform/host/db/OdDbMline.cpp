@@ -36,6 +36,12 @@ OdResult OdDbMline::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbMline::dbIsFinite() const {
+  for (const OdGePoint3d& p : m_verts)
+    if (!DbGeom::isFinite(p)) return false;
+  return true;
+}
+
 OdResult OdDbMline::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   for (OdGePoint3d& p : m_verts) p = DbGeom::rotatePoint(p, base, angle);

@@ -22,6 +22,7 @@ class OdDbMline : public OdDbEntity {
   bool crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const override;
   OdResult moveBy(const OdGeVector3d& v) override;
   OdResult rotateBy(const OdGePoint3d& base, double angle) override;
+  bool dbIsFinite() const override;
 
  protected:
   OdDbMline(const OdDbMline&) = default;

@@ -68,6 +68,14 @@ OdResult OdDbPolyline::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbPolyline::dbIsFinite() const {
+  for (const DbPolyVertex& v : m_verts)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.startWidth) || !std::isfinite(v.endWidth) ||
+        !std::isfinite(v.bulge))
+      return false;
+  return std::isfinite(m_elevation) && std::isfinite(m_constWidth);
+}
+
 OdResult OdDbPolyline::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   for (DbPolyVertex& x : m_verts) {

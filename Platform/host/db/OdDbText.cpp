@@ -83,6 +83,11 @@ OdResult OdDbText::moveBy(const OdGeVector3d& v) {
   return eOk;
 }
 
+bool OdDbText::dbIsFinite() const {
+  return DbGeom::isFinite(m_position) && DbGeom::isFinite(m_alignment) && std::isfinite(m_height) &&
+         std::isfinite(m_rotation);
+}
+
 OdResult OdDbText::rotateBy(const OdGePoint3d& base, double angle) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_position = DbGeom::rotatePoint(m_position, base, angle);

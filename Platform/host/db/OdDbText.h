@@ -33,6 +33,7 @@ class OdDbText : public OdDbEntity {
   bool crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const override;
   OdResult moveBy(const OdGeVector3d& v) override;
   OdResult rotateBy(const OdGePoint3d& base, double angle) override;
+  bool dbIsFinite() const override;
 
  protected:
   OdDbText(const OdDbText&) = default;

@@ -1,12 +1,15 @@
 #include "CommandInput.h"
 
+#include <cmath>
+
 #include "DbResbuf.h"
 #include "gced.h"
 
 bool CommandArgPoint(const EditorCommandArg& arg, double out[3]) {
+  // Values that are not finite do not fit, as typed ones do not parse.
   if (arg.type == RT3DPOINT) {
     for (int i = 0; i < 3; ++i) out[i] = arg.point[i];
-    return true;
+    return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
   }
   return arg.type == RTSTR && EditorParsePoint(arg.text, nullptr, out);
 }
@@ -32,7 +35,7 @@ bool CommandInput::NextReal(const wchar_t* prompt, double& out) {
     case RTREAL:
     case RTANG:
       out = a.real;
-      return true;
+      return std::isfinite(out);
     case RTSHORT:
       out = a.integer;
       return true;

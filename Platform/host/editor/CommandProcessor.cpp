@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <map>
 
+#include "DbGeometry.h"
 #include "EditorDrawing.h"
 #include "EditorRecorder.h"
 #include "Selection.h"
@@ -144,6 +145,14 @@ int Zoom(CommandInput& in) {
   return Fail(in, L"unknown option " + Quote(option));
 }
 
+// A result beyond the range of coordinates: the command fails whole.
+int NotFinite(CommandInput& in) {
+  const wchar_t* why = L"the result would not be a finite coordinate";
+  // A typed command says why in its failure line; a host call has none.
+  if (in.IsList()) EditorRecorder::Instance().Error(CString(L"The command failed: ") + why + L"; nothing changed.");
+  return Fail(in, why);
+}
+
 // The selected entities a modifying command may change: not on locked layers.
 std::vector<OdDbObjectId> Unlocked(const SelectionSet& set) {
   std::vector<OdDbObjectId> out;
@@ -166,8 +175,7 @@ int Rotate(CommandInput& in) {
       !in.NextReal(L"\nRotation angle: ", degrees) || !in.OnlyEntersLeft())
     return RTERROR;
   OdGePoint3d b = Ucs::ToWorld(base);
-  for (const OdDbObjectId& id : Unlocked(set)) EditorDrawing::Rotate(id, b, degrees * kPi / 180.0);
-  return RTNORM;
+  return EditorDrawing::Rotate(Unlocked(set), b, degrees * kPi / 180.0) ? RTNORM : NotFinite(in);
 }
 
 int Move(CommandInput& in) {
@@ -178,8 +186,8 @@ int Move(CommandInput& in) {
     return RTERROR;
   const double d[3] = {second[0] - base[0], second[1] - base[1], second[2] - base[2]};
   OdGeVector3d v = Ucs::VectorToWorld(d);
-  for (const OdDbObjectId& id : Unlocked(set)) EditorDrawing::Move(id, v);
-  return RTNORM;
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return NotFinite(in);
+  return EditorDrawing::Move(Unlocked(set), v) ? RTNORM : NotFinite(in);
 }
 
 int Layer(CommandInput& in) {
@@ -264,7 +272,9 @@ int Text(CommandInput& in) {
       !in.NextString(L"\nEnter text: ", text) || !in.OnlyEntersLeft())
     return RTERROR;
   // An Enter that ends the text arrives with the next call and is ignored there.
-  return EditorDrawing::AddText(Ucs::ToWorld(p), height, Ucs::Angle() + degrees * kPi / 180.0, text) ? RTNORM : RTERROR;
+  const OdGePoint3d at = Ucs::ToWorld(p);
+  if (!DbGeom::isFinite(at)) return NotFinite(in);
+  return EditorDrawing::AddText(at, height, Ucs::Angle() + degrees * kPi / 180.0, text) ? RTNORM : RTERROR;
 }
 
 int Line(CommandInput& in) {
@@ -280,6 +290,8 @@ int Line(CommandInput& in) {
   }
   if (points.size() < 2) return Fail(in, L"a line needs a second point");
   if (!in.OnlyEntersLeft()) return RTERROR;
+  for (const OdGePoint3d& q : points)
+    if (!DbGeom::isFinite(q)) return NotFinite(in);
   for (size_t i = 1; i < points.size(); ++i)
     if (!EditorDrawing::AddLine(points[i - 1], points[i])) return RTERROR;
   return RTNORM;

@@ -1,7 +1,10 @@
 #include "EditorDrawing.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
+#include "DbGeometry.h"
 #include "OdDbDatabase.h"
 #include "OdDbGroup.h"
 #include "OdDbLine.h"
@@ -33,6 +36,25 @@ bool EntityLayerFlag(OdDbObjectId id, bool frozen) {
   OdDbObjectId layer;
   if (!WithEntity(id, OdDb::kForRead, [&](OdDbEntity* e) { layer = e->layerId(); })) return false;
   return LayerFlag(layer, frozen);
+}
+
+// Applies change to each entity; when a result is not finite, puts every
+// entity changed so far back as it was and answers false.
+template <class Fn>
+bool ChangeAllFinite(const std::vector<OdDbObjectId>& ids, Fn change) {
+  std::vector<std::pair<OdDbObjectId, std::unique_ptr<OdDbObject>>> before;
+  bool finite = true;
+  for (const OdDbObjectId& id : ids) {
+    WithEntity(id, OdDb::kForWrite, [&](OdDbEntity* e) {
+      before.emplace_back(id, e->cloneState());
+      change(e);
+      finite = e->dbIsFinite();
+    });
+    if (!finite) break;
+  }
+  if (finite) return true;
+  for (auto& b : before) WithEntity(b.first, OdDb::kForWrite, [&](OdDbEntity* e) { e->restoreState(*b.second); });
+  return false;
 }
 
 bool AppendToModelSpace(OdDbEntity* ent) {
@@ -168,16 +190,12 @@ bool Erase(OdDbObjectId id) {
   return ok;
 }
 
-bool Rotate(OdDbObjectId id, const OdGePoint3d& base, double radians) {
-  bool ok = false;
-  WithEntity(id, OdDb::kForWrite, [&](OdDbEntity* e) { ok = e->rotateBy(base, radians) == eOk; });
-  return ok;
+bool Rotate(const std::vector<OdDbObjectId>& ids, const OdGePoint3d& base, double radians) {
+  return ChangeAllFinite(ids, [&](OdDbEntity* e) { e->rotateBy(base, radians); });
 }
 
-bool Move(OdDbObjectId id, const OdGeVector3d& v) {
-  bool ok = false;
-  WithEntity(id, OdDb::kForWrite, [&](OdDbEntity* e) { ok = e->moveBy(v) == eOk; });
-  return ok;
+bool Move(const std::vector<OdDbObjectId>& ids, const OdGeVector3d& v) {
+  return ChangeAllFinite(ids, [&](OdDbEntity* e) { e->moveBy(v); });
 }
 
 bool CreateGroup(const CString& name, const CString& description, const std::vector<OdDbObjectId>& members) {
@@ -219,10 +237,14 @@ bool ExplodeGroup(OdDbObjectId group) {
 }
 
 bool AddText(const OdGePoint3d& position, double height, double radians, const CString& text) {
+  if (!DbGeom::isFinite(position) || !std::isfinite(height) || !std::isfinite(radians)) return false;
   return AppendToModelSpace(new OdDbText(position, text, height, radians));
 }
 
-bool AddLine(const OdGePoint3d& start, const OdGePoint3d& end) { return AppendToModelSpace(new OdDbLine(start, end)); }
+bool AddLine(const OdGePoint3d& start, const OdGePoint3d& end) {
+  if (!DbGeom::isFinite(start) || !DbGeom::isFinite(end)) return false;
+  return AppendToModelSpace(new OdDbLine(start, end));
+}
 
 bool LayerExists(const CString& name) {
   OdDbDatabase* db = Db();

@@ -36,12 +36,15 @@ std::vector<OdDbObjectId> SelectableNamedGroupsOf(OdDbObjectId entity);
 
 // Changes; each is all or nothing and returns false when refused.
 bool Erase(OdDbObjectId id);
-bool Rotate(OdDbObjectId id, const OdGePoint3d& base, double radians);
-bool Move(OdDbObjectId id, const OdGeVector3d& v);
+// Rotate and Move change every entity given or none: when a result would not
+// be finite, the ones already changed are put back and false is returned.
+bool Rotate(const std::vector<OdDbObjectId>& ids, const OdGePoint3d& base, double radians);
+bool Move(const std::vector<OdDbObjectId>& ids, const OdGeVector3d& v);
 bool CreateGroup(const CString& name, const CString& description, const std::vector<OdDbObjectId>& members);
 bool AppendToGroup(OdDbObjectId group, const std::vector<OdDbObjectId>& members);
 // Removes the name from the dictionary and erases the group; members stay.
 bool ExplodeGroup(OdDbObjectId group);
+// Refused when a number is not finite.
 bool AddText(const OdGePoint3d& position, double height, double radians, const CString& text);
 bool AddLine(const OdGePoint3d& start, const OdGePoint3d& end);
 

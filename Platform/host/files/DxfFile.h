@@ -17,5 +17,7 @@ OdResult DxfReadFile(OdDbDatabase& db, const wchar_t* path, CString& error);
 OdResult DxfReadString(OdDbDatabase& db, const std::string& text, CString& error);
 
 // Writes db; the file is replaced only when the whole drawing was written.
+// A drawing holding a number that is not finite is not written (the string
+// is empty).
 OdResult DxfWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& error);
 std::string DxfWriteString(const OdDbDatabase& db);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -100,6 +101,33 @@ std::wstring unescape(const std::wstring& w) {
   return out;
 }
 
+DxfFailure notFinite(const Item& it) {
+  return DxfFailure{it.line + 1, "the number for group code " + std::to_string(it.code) + " is not finite, found \"" +
+                                     std::string(it.value.substr(0, 40)) + "\""};
+}
+
+// Group codes whose values are reals.
+bool isRealCode(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+         (c >= 1010 && c <= 1059);
+}
+
+// Values kept as text (objects not modelled, header variables) are checked
+// too, so that no non-finite number passes through to what is written. A
+// finite number holds no letter but an exponent's.
+void checkFinite(const Item& it) {
+  if (!isRealCode(it.code)) return;
+  for (char ch : it.value)
+    if (ch == 'n' || ch == 'N' || ch == 'i' || ch == 'I') {
+      std::string_view s(it.value);
+      while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '+')) s.remove_prefix(1);
+      double v = 0;
+      auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+      if (r.ec == std::errc() && !std::isfinite(v)) throw notFinite(it);
+      return;
+    }
+}
+
 class Lexer {
  public:
   explicit Lexer(const std::string& text) : m_text(text) {}
@@ -123,6 +151,7 @@ class Lexer {
     if (!line(value)) throw DxfFailure{m_line, "value missing after group code " + std::to_string(code)};
     it.code = code;
     it.value = convert(value);
+    checkFinite(it);
     return true;
   }
   void pushBack(Item&& it) {
@@ -184,6 +213,7 @@ double toReal(const Item& it) {
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
     throw DxfFailure{it.line + 1, "number expected for group code " + std::to_string(it.code) + ", found \"" +
                                       std::string(it.value.substr(0, 40)) + "\""};
+  if (!std::isfinite(v)) throw notFinite(it);
   return v;
 }
 
@@ -1066,6 +1096,7 @@ void Reader::resolve() {
     OdDbObjectId cl = m_db.layerId(wide(m_clayer).c_str());
     if (!cl.isNull()) m_db.setClayer(cl);
   }
+  m_db.dbKeepCurrentLayerThawed();
   m_db.setUcs(m_ucs);
   m_db.dbSetHandseed(std::max(m_headerSeed, m_maxHandle + 1));
   m_db.journal().setEnabled(true);

@@ -25,6 +25,8 @@ const double kRadToDeg = 180.0 / 3.14159265358979323846;
 class DxfOut {
  public:
   std::string s;
+  // Why the text cannot be a drawing file (a number that is not finite), or empty.
+  std::string failure;
 
   void code(int c) {
     // Group codes as a right-aligned field of three, from a table.
@@ -56,6 +58,7 @@ class DxfOut {
   }
   void wstr(int c, const std::wstring& v) { str(c, KelWideToUtf8(v)); }
   void real(int c, double v) {
+    if (!std::isfinite(v) && failure.empty()) failure = notFinite(c);
     code(c);
     char buf[40];
     s.append(buf, formatReal(buf, v));
@@ -102,6 +105,18 @@ class DxfOut {
     }
     return out;
   }
+  // Names the object being written by its handle, the last one written.
+  std::string notFinite(int c) const {
+    size_t at = std::string::npos;
+    for (const char* tag : {"\n  5\n", "\n105\n"}) {
+      const size_t found = s.rfind(tag);
+      if (found != std::string::npos && (at == std::string::npos || found > at)) at = found;
+    }
+    std::string where;
+    if (at != std::string::npos) where = s.substr(at + 5, s.find('\n', at + 5) - (at + 5));
+    return "a number that is not finite (group code " + std::to_string(c) + (where.empty() ? "" : " of object " + where) +
+           ") cannot be written";
+  }
   void integer(int c, long long v) {
     code(c);
     char buf[32];
@@ -133,7 +148,9 @@ bool live(OdDbObjectId id) { return id.isValid() && !id.isErased(); }
 class Writer {
  public:
   explicit Writer(const OdDbDatabase& db) : m_db(db), m_next(db.dbReservedHandles()), m_seed(db.handseed()) {}
+  // The file's text; empty when it cannot be written (see failure()).
   std::string run();
+  const std::string& failure() const { return m_failure; }
 
  private:
   OdDbHandle newHandle() {
@@ -164,6 +181,7 @@ class Writer {
   std::unordered_map<const OdRxClass*, std::string> m_types;
   uint64_t m_next;
   uint64_t m_seed;
+  std::string m_failure;
   std::string m_mlineStyle = "0";  // handle of the style program-made multilines use
   OdDbHandle m_genStyleDict, m_genStyle;
 };
@@ -254,6 +272,8 @@ std::string Writer::run() {
     head.raw(*classes);
     head.str(0, "ENDSEC");
   }
+  m_failure = !head.failure.empty() ? head.failure : body.failure;
+  if (!m_failure.empty()) return std::string();
   std::string out;
   out.reserve(head.s.size() + body.s.size() + 16);
   out += head.s;
@@ -676,7 +696,12 @@ OdResult DxfWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& erro
     error = L"cannot write a drawing without a folder";
     return eFileAccessErr;
   }
-  const std::string text = DxfWriteString(db);
+  Writer writer(db);
+  const std::string text = writer.run();
+  if (!writer.failure().empty()) {
+    error = CString(KelUtf8ToWide(writer.failure()));
+    return eInvalidInput;
+  }
   const std::string tmp = native + ".tmp";
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);

@@ -8,5 +8,6 @@
 #include "CString.h"
 #include "OdDbDatabase.h"
 
+// Empty when a number of the picture would not be finite.
 std::string SvgWriteString(const OdDbDatabase& db);
 OdResult SvgWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& error);

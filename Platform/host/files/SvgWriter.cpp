@@ -46,7 +46,11 @@ std::string esc(const std::string& s) {
   return o;
 }
 
+// Set when a number of the picture is not finite: no picture is written then.
+thread_local bool t_notFinite = false;
+
 std::string num(double v) {
+  if (!std::isfinite(v)) t_notFinite = true;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.6g", std::fabs(v) < 1e-12 ? 0.0 : v);
   return buf;
@@ -86,6 +90,7 @@ void polyline(std::string& o, const OdDbPolyline* p) {
 }  // namespace
 
 std::string SvgWriteString(const OdDbDatabase& db) {
+  t_notFinite = false;
   std::map<uint64_t, LayerOut> layers;  // by layer handle, in table order below
   bool first = true;
   OdGePoint3d lo, hi;
@@ -165,12 +170,17 @@ std::string SvgWriteString(const OdDbDatabase& db) {
     svg += body + "</g>\n";
   }
   svg += "</svg>\n";
+  if (t_notFinite) return std::string();
   return svg;
 }
 
 OdResult SvgWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& error) {
   const std::string native = KelNativePath(path);
   const std::string text = SvgWriteString(db);
+  if (text.empty()) {
+    error = L"a number of the picture is not finite (the drawing's extents are too large); nothing was written";
+    return eInvalidInput;
+  }
   std::ofstream f(native, std::ios::binary | std::ios::trunc);
   if (native.empty() || !f) {
     error = CString(L"cannot write ") + CString(path ? path : L"");
