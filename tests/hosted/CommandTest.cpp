@@ -202,6 +202,24 @@ TEST_F(CommandTest, ResultsThatAreNotFiniteFailWhole) {
   unchanged();
 }
 
+// The host's own commands take typed answers whole, however long.
+TEST_F(CommandTest, LongTypedAnswersAreKeptWhole) {
+  const CString text(L'字', 200000);
+  Rec().PushAnswers({EditorAnswer::Text(L"0,0"), EditorAnswer::Text(L"2.5"), EditorAnswer::Text(L"0"),
+                     EditorAnswer::Text(text)});
+  ASSERT_EQ(CommandLine::RunLine(L"_text"), RTNORM);
+  ASSERT_EQ(Live().size(), 1u);
+  OdDbText* t = openRead<OdDbText>(Live()[0]);
+  EXPECT_EQ(t->textString().GetLength(), 200000);
+  t->close();
+  // A valid number longer than any fixed buffer.
+  const CString height = L"2." + CString(L'0', 500000);
+  Rec().PushAnswers({EditorAnswer::Text(L"0,0"), EditorAnswer::Text(height), EditorAnswer::Text(L"0"),
+                     EditorAnswer::Text(L"x")});
+  EXPECT_EQ(CommandLine::RunLine(L"_text"), RTNORM);
+  EXPECT_EQ(Live().size(), 2u);
+}
+
 TEST_F(CommandTest, GroupCreateAddExplode) {
   OdDbObjectId a = AddLine(0, 0, 10, 0);
   OdDbObjectId b = AddLine(0, 10, 10, 10);

@@ -76,8 +76,8 @@ bool CommandArgList::OnlyEntersLeft() const {
 }
 
 bool CommandPromptInput::Next(const wchar_t* prompt, EditorCommandArg& arg) {
-  wchar_t buf[1024];
-  if (gcedGetString(1, prompt, buf, 1024) != RTNORM) {
+  CString buf;
+  if (EditorGetWholeString(prompt, buf) != RTNORM) {
     m_why = L"the prompt was cancelled";
     return false;
   }

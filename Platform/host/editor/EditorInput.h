@@ -43,6 +43,9 @@ class EditorAnswerQueue : public EditorInputSource {
 bool EditorIsCancelText(const CString& text);
 // A whole number text (blanks around allowed); false for anything else.
 bool EditorParseReal(const CString& text, double& value);
+// A text prompt's whole answer, blanks kept, as gcedGetString(1, ...) asks
+// it but with no buffer to cut it: the host's own commands use it.
+int EditorGetWholeString(const wchar_t* prompt, CString& text);
 // "x,y" or "x,y,z"; "@dx,dy[,dz]" is relative to the base when one is given.
 bool EditorParsePoint(const CString& text, const double* base, double out[3]);
 // Shortest text that reads back as the same number ("12.5", "-3", "1e-07").

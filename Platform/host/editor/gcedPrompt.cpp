@@ -169,6 +169,11 @@ int gcedInitGet(int flags, const wchar_t* keywords) {
   return RTNORM;
 }
 
+int EditorGetWholeString(const wchar_t* prompt, CString& text) {
+  TakeInitGet();
+  return Ask(prompt, text);
+}
+
 int gcedGetString(int cronly, const wchar_t* prompt, wchar_t* result, int bufLen) {
   TakeInitGet();
   if (!result || bufLen <= 0) return RTERROR;
