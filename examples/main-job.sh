@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The main job: details of types A, C and E drawn into the example plan of
+# The main job: details of every type family drawn into the example plan of
 # walls, then one of them edited and one deleted. Writes into the output
 # folder (default out/): walls.dxf and walls.svg, walls-edited.dxf/.svg and
 # walls-deleted.dxf/.svg, and the log of each run. Run it after a build.

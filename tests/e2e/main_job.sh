@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The README's main job, checked on the drawings it saves: the details of
-# types A, C and E with their groups and records, the edited width, the
+# types A, C, E, F, G and H with their groups and records, the edited width, the
 # deleted detail's wall joined back; every drawing passes ezdxf's audit.
 set -euo pipefail
 root=$1 build=$2 out=$3
@@ -18,13 +18,13 @@ out = sys.argv[1]
 
 
 def details(doc):
-    """Type and width of every detail: the record stored under its group's name."""
+    """Type and width (height for F, G, H) of every detail: the record stored under its group's name."""
     found = {}
     for name, group in doc.groups:
         for e in group:
             if e.xdata and name in e.xdata.data:
                 values = dict(t.value.split("=", 1) for t in e.xdata.data[name][1:] if "=" in t.value)
-                found[name] = (values["DIALOGTYPE"], values["W0"])
+                found[name] = (values["DIALOGTYPE"], values["W0"] or values["H0"])
     return found
 
 
@@ -39,11 +39,11 @@ for f in ("walls", "walls-edited", "walls-deleted"):
     assert not auditor.has_errors, (f, [str(e) for e in auditor.errors])
 
 drawn = details(docs["walls"])
-assert sorted(drawn.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("C11", "3400"), ("E4", "800")], drawn
+assert sorted(drawn.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("C11", "3400"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], drawn
 edited = details(docs["walls-edited"])
-assert sorted(edited.values()) == [("A11", "1200"), ("A11", "1690"), ("A11", "900"), ("C11", "3400"), ("E4", "800")], edited
+assert sorted(edited.values()) == [("A11", "1200"), ("A11", "1690"), ("A11", "900"), ("C11", "3400"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], edited
 deleted = details(docs["walls-deleted"])
-assert sorted(deleted.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("E4", "800")], deleted
+assert sorted(deleted.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], deleted
 # The wall the C11 stood in is whole again: its three lines run the full length.
 run2 = [e for e in walls(docs["walls-deleted"]) if 2700 < e.dxf.start.y < 3100]
 assert len(run2) == 3 and all(abs(abs(e.dxf.end.x - e.dxf.start.x) - 14000) < 1e-6 for e in run2), run2
