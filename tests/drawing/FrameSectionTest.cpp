@@ -11,7 +11,7 @@ namespace {
 
 const double kCos45 = std::cos(45.0 / 180.0 * 3.1415926535);
 
-class FramePieceTest : public FrameFixture {
+class FrameSectionTest : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
@@ -117,7 +117,7 @@ const PieceCase kPieceCases[] = {
      L"FIT", {{1120, 50}, {1100, 50}, {1100, -210}, {1120, -210}, {1120, 50}}},
 };
 
-TEST_F(FramePieceTest, PiecesWalkTheirPointsOnTheirLayer) {
+TEST_F(FrameSectionTest, PiecesWalkTheirPointsOnTheirLayer) {
   for (const PieceCase& c : kPieceCases) {
     SCOPED_TRACE(c.name);
     EraseAll();
@@ -140,7 +140,7 @@ TEST_F(FramePieceTest, PiecesWalkTheirPointsOnTheirLayer) {
   }
 }
 
-class PolylineTest : public FramePieceTest {
+class PolylineTest : public FrameSectionTest {
  protected:
   int DrawOn(LPCWSTR layer) {
     const double first[2] = {0, 0};
