@@ -41,7 +41,8 @@ void SetLispResult(int nDriverResult) {
 
 }  // namespace
 
-CKelConstApp theApp;
+// Built before the module's attach work records the module handle in it.
+CKelConstApp theApp __attribute__((init_priority(101)));
 
 CKelConstApp::CKelConstApp() : GcRxArxApp(kCommands, kCommandCount) {}
 
