@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
   if (rc != 0) return rc < 0 ? 0 : rc;
 
   EditorRecorder& rec = EditorRecorder::Instance();
+  // The console is the record: nothing is kept per command.
+  rec.SetKeeping(false);
   rec.SetOutputSink([](const CString& text) {
     std::string s = text.ToUtf8();
     std::fwrite(s.data(), 1, s.size(), stdout);

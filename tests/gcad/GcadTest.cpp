@@ -1,7 +1,11 @@
 // gcad run end to end with the test plug-in: the command line it prints,
 // its exit code, and the drawing it saves.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -371,5 +375,43 @@ TEST(GcadTest, AFailedBuiltInCommandSaysWhy) {
     EXPECT_NE(r.out.find(std::string("\nThe command ") + c.why + "\n"), std::string::npos) << r.out;
   }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The peak memory (kB) of one gcad run of this script, output dropped.
+long GcadPeakKb(const std::string& script) {
+  const std::string gcad = Bin("gcad");
+  char* argv[] = {const_cast<char*>(gcad.c_str()), const_cast<char*>(script.c_str()), nullptr};
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, gcad.c_str(), &io, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&io);
+  if (spawned != 0) return -1;
+  int status = 0;
+  struct rusage use {};
+  if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return use.ru_maxrss;
+}
+
+// A long session keeps nothing per command: twelve times the commands, the
+// same memory. (Under the address sanitizer freed memory is held back, so
+// the peak says nothing there.)
+TEST(GcadTest, ALongSessionDoesNotGrow) {
+  KelTempDir dir;
+  auto script = [&](int commands) {
+    std::string s;
+    for (int i = 0; i < commands; ++i) s += i % 2 ? "_zoom\ne\n" : "_undo\nm\n";
+    const std::string path = dir / ("s" + std::to_string(commands) + ".scr");
+    KelTempDir::WriteBytes(path, s);
+    return path;
+  };
+  const long small = GcadPeakKb(script(5000));
+  const long large = GcadPeakKb(script(60000));
+  ASSERT_GT(small, 0);
+  ASSERT_GT(large, 0);
+  EXPECT_LT(large - small, 1024) << small << " kB for 5,000 commands, " << large << " kB for 60,000";
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DbFixture.h"
+#include "../common/KelHeapBytes.h"
 #include "DxfFile.h"
 
 namespace {
@@ -105,6 +106,13 @@ const UndoCase kUndoCases[] = {
     {"EndWithoutGroupDoesNotCloseTheUnit", "c+aC", "c e +b e C u", "a"},
     {"UndoOfEraseAndMove", "c+a+bC", "c -a ~b C u", "ab"},
     {"ChildGroupUndoneWhole", "", "c m g +a m g +b+c e u +d e C", "ad"},
+    // Commands that change nothing are units of their own, one "_u" each.
+    {"EmptyCommandsAreUnitsEach", "c+aC cC cC cC", "u u u", "a"},
+    {"UndoPastEmptyCommands", "c+aC cC cC cC", "u u u u", ""},
+    {"EmptyCommandsBetweenChanges", "c+aC cC c+bC cC cC", "u u u", "a"},
+    {"ChangeAfterEmptyCommands", "cC cC", "+a+b u", ""},
+    {"EmptyCommandAfterALooseChange", "+a cC", "u u", ""},
+    {"EmptyGroupsInAGroup", "c+aC", "c m g m g e m g e +b u u u e C", "a"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, JournalTest, ::testing::ValuesIn(kUndoCases),
@@ -119,6 +127,25 @@ std::string Facts(const OdDbDatabase& db) {
 }
 
 class JournalRestoreTest : public DbTest {};
+
+// A long session of commands that change nothing (zooms, failed commands)
+// must not grow the journal: each is still a unit for "_u".
+TEST_F(JournalRestoreTest, CommandsThatChangeNothingKeepNoMemoryEach) {
+  DbJournal& j = db()->journal();
+  for (int i = 0; i < 1000; ++i) {
+    j.beginCommand();
+    j.endCommand();
+  }
+  const size_t before = KelHeapBytes();
+  for (int i = 0; i < 100000; ++i) {
+    j.beginCommand();
+    j.endCommand();
+  }
+  EXPECT_LT(KelHeapBytes() - before, 64u * 1024u);
+  EXPECT_EQ(j.itemCount(), 101000);
+  for (int i = 0; i < 101000; ++i) ASSERT_TRUE(j.undo());
+  EXPECT_FALSE(j.undo());
+}
 
 TEST_F(JournalRestoreTest, UndoRestoresEveryKindOfChange) {
   addLayer(L"壁");

@@ -3,6 +3,7 @@
 
 #include "CommandProcessor.h"
 #include "EditorTestFixture.h"
+#include "KelHeapBytes.h"
 #include "OdDbText.h"
 
 namespace {
@@ -218,6 +219,26 @@ TEST_F(CommandTest, LongTypedAnswersAreKeptWhole) {
                      EditorAnswer::Text(L"x")});
   EXPECT_EQ(CommandLine::RunLine(L"_text"), RTNORM);
   EXPECT_EQ(Live().size(), 2u);
+}
+
+// gcad keeps no record: a long session costs no memory per command, while
+// the error count that stops a script is still kept.
+TEST_F(CommandTest, ASessionThatKeepsNoRecordGrowsNothingPerCommand) {
+  Rec().SetKeeping(false);
+  auto run = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      Rec().PushAnswer(EditorAnswer::Text(L"e"));
+      EXPECT_EQ(CommandLine::RunLine(L"_zoom"), RTNORM);
+      CommandLine::RunLine(L"NOSUCH");
+    }
+  };
+  run(500);
+  const size_t before = KelHeapBytes();
+  run(20000);
+  EXPECT_LT(KelHeapBytes() - before, 64u * 1024u);
+  EXPECT_EQ(Rec().ErrorCount(), 20500);
+  EXPECT_TRUE(Rec().Events().empty());
+  EXPECT_TRUE(Rec().Transcript().IsEmpty());
 }
 
 TEST_F(CommandTest, GroupCreateAddExplode) {

@@ -7,11 +7,27 @@ struct DbJournal::Group {
   };
   struct Item {
     std::vector<Entry> run;        // a run of loose changes, or
-    std::unique_ptr<Group> child;  // a closed child group
+    std::unique_ptr<Group> child;  // a closed child group, or
+    int emptyGroups = 0;           // this many closed groups in a row that changed nothing
   };
   std::vector<Item> items;
   bool runOpen = false;
   bool isUnit = false;  // opened by beginCommand
+
+  // Closes a child into this group. Commands that change nothing (a zoom, a
+  // failed command) still count as units for "_u", but only as a count, so
+  // that a long session of them keeps no memory per command.
+  void close(std::unique_ptr<Group> g) {
+    runOpen = false;
+    if (g->items.empty()) {
+      if (items.empty() || items.back().emptyGroups == 0) items.emplace_back();
+      ++items.back().emptyGroups;
+      return;
+    }
+    Item item;
+    item.child = std::move(g);
+    items.push_back(std::move(item));
+  }
 
   void undoAll() {
     while (!items.empty()) {
@@ -53,11 +69,7 @@ bool DbJournal::endGroup() {
   if (m_open.empty() || m_open.back()->isUnit) return false;
   std::unique_ptr<Group> g(m_open.back());
   m_open.pop_back();
-  Group& parent = innermost();
-  Group::Item item;
-  item.child = std::move(g);
-  parent.items.push_back(std::move(item));
-  parent.runOpen = false;
+  innermost().close(std::move(g));
   return true;
 }
 
@@ -69,11 +81,7 @@ void DbJournal::endCommand() {
   while (m_open.size() >= unit) {
     std::unique_ptr<Group> g(m_open.back());
     m_open.pop_back();
-    Group& parent = innermost();
-    Group::Item item;
-    item.child = std::move(g);
-    parent.items.push_back(std::move(item));
-    parent.runOpen = false;
+    innermost().close(std::move(g));
   }
 }
 
@@ -83,8 +91,13 @@ bool DbJournal::undo() {
   Group& g = innermost();
   g.runOpen = false;
   if (g.items.empty()) return false;
-  Group::Item item = std::move(g.items.back());
-  g.items.pop_back();
+  Group::Item item;
+  if (g.items.back().emptyGroups > 1) {
+    --g.items.back().emptyGroups;
+  } else {
+    item = std::move(g.items.back());
+    g.items.pop_back();
+  }
   m_undoing = true;
   Group::undoItem(item);
   if (m_afterUndo) m_afterUndo();
@@ -100,7 +113,11 @@ bool DbJournal::inCommand() const {
   return false;
 }
 
-int DbJournal::itemCount() const { return static_cast<int>(innermost().items.size()); }
+int DbJournal::itemCount() const {
+  int n = 0;
+  for (const Group::Item& item : innermost().items) n += item.emptyGroups > 0 ? item.emptyGroups : 1;
+  return n;
+}
 
 void DbJournal::clear() {
   m_root->items.clear();
@@ -114,7 +131,7 @@ void DbJournal::clear() {
 void DbJournal::record(std::function<void()> undoFn, DbStub* snapshotOf) {
   if (!isRecording()) return;
   Group& g = innermost();
-  if (!g.runOpen || g.items.empty() || g.items.back().child) {
+  if (!g.runOpen || g.items.empty() || g.items.back().child || g.items.back().emptyGroups > 0) {
     g.items.emplace_back();
     g.runOpen = true;
   }
@@ -123,6 +140,8 @@ void DbJournal::record(std::function<void()> undoFn, DbStub* snapshotOf) {
 
 bool DbJournal::lastIsSnapshotOf(const DbStub* stub) const {
   const Group& g = innermost();
-  if (!g.runOpen || g.items.empty() || g.items.back().child || g.items.back().run.empty()) return false;
+  if (!g.runOpen || g.items.empty() || g.items.back().child || g.items.back().emptyGroups > 0 ||
+      g.items.back().run.empty())
+    return false;
   return g.items.back().run.back().snapshotOf == stub;
 }

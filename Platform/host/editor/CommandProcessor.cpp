@@ -372,10 +372,9 @@ int RunList(const std::vector<EditorCommandArg>& args) {
     e.text = args[0].type == RTSTR ? args[0].text : args[0].Describe();
     e.args.assign(args.begin() + 1, args.end());
   }
-  r.Record(e);
-  const size_t index = r.Events().size() - 1;
+  const size_t index = r.Record(e);
   auto finish = [&](int rc) {
-    const_cast<EditorEvent&>(r.Events()[index]).result = rc;
+    r.SetResult(index, rc);
     return rc;
   };
   if (HostCallFaults::Instance().Fails(HostCall::kCommand)) return finish(RTERROR);

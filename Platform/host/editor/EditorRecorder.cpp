@@ -75,6 +75,9 @@ EditorRecorder& EditorRecorder::Instance() {
 void EditorRecorder::Clear() {
   m_events.clear();
   m_transcript.Empty();
+  m_keep = true;
+  m_errors = 0;
+  m_lastLisp.Empty();
   m_queue.Clear();
   m_source = nullptr;
   m_noInput = nullptr;
@@ -102,17 +105,24 @@ std::vector<CString> EditorRecorder::CommandLines() const {
   return out;
 }
 
-CString EditorRecorder::LastLispResult() const {
-  for (auto it = m_events.rbegin(); it != m_events.rend(); ++it)
-    if (it->kind == EditorEvent::kLispCall) return it->detail;
-  return CString();
+CString EditorRecorder::LastLispResult() const { return m_lastLisp; }
+
+int EditorRecorder::ErrorCount() const { return m_errors; }
+
+size_t EditorRecorder::Record(const EditorEvent& event) {
+  if (event.kind == EditorEvent::kError) ++m_errors;
+  if (event.kind == EditorEvent::kLispCall) m_lastLisp = event.detail;
+  if (!m_keep) return kNotKept;
+  m_events.push_back(event);
+  return m_events.size() - 1;
 }
 
-int EditorRecorder::ErrorCount() const {
-  int n = 0;
-  for (const EditorEvent& e : m_events)
-    if (e.kind == EditorEvent::kError) ++n;
-  return n;
+void EditorRecorder::SetDetail(size_t index, const CString& detail) {
+  if (index < m_events.size()) m_events[index].detail = detail;
+}
+
+void EditorRecorder::SetResult(size_t index, int result) {
+  if (index < m_events.size()) m_events[index].result = result;
 }
 
 void EditorRecorder::PushAnswers(std::initializer_list<EditorAnswer> answers) {
@@ -136,7 +146,7 @@ bool EditorRecorder::NextDefunRefused() {
 }
 
 void EditorRecorder::Show(const CString& text) {
-  m_transcript += text;
+  if (m_keep) m_transcript += text;
   if (m_sink) m_sink(text);
 }
 

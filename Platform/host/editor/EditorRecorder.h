@@ -3,7 +3,9 @@
 // with their answers, message boxes, alerts, LISP results) is recorded here in
 // order; the scripted answers, the forced command results, the refused LISP
 // definition and the host settings (pick aperture, file search folders) are
-// set here. gcad uses the same object to print the command line.
+// set here. gcad uses the same object to print the command line, but keeps
+// no record: a session's memory and a command's cost must not grow with the
+// commands run before it.
 #pragma once
 
 #include <functional>
@@ -53,6 +55,9 @@ class EditorRecorder {
 
   // Forgets the record, answers, hooks and settings (not the drawing).
   void Clear();
+  // Whether events and the transcript are kept (the default, for tests). Off,
+  // only the error count and the last LISP result are kept.
+  void SetKeeping(bool keep) { m_keep = keep; }
 
   // --- the record
   const std::vector<EditorEvent>& Events() const { return m_events; }
@@ -92,7 +97,11 @@ class EditorRecorder {
   void SetOutputSink(std::function<void(const CString& text)> sink) { m_sink = std::move(sink); }
 
   // --- used by the host itself
-  void Record(const EditorEvent& event) { m_events.push_back(event); }
+  static constexpr size_t kNotKept = static_cast<size_t>(-1);
+  // Returns the event's place for SetDetail/SetResult, kNotKept when not kept.
+  size_t Record(const EditorEvent& event);
+  void SetDetail(size_t index, const CString& detail);
+  void SetResult(size_t index, int result);
   // Records an event of this kind and text and shows the line given.
   void RecordShown(EditorEvent::Kind kind, const CString& text, const CString& shown,
                    const CString& detail = CString());
@@ -107,6 +116,9 @@ class EditorRecorder {
 
   std::vector<EditorEvent> m_events;
   CString m_transcript;
+  bool m_keep = true;
+  int m_errors = 0;
+  CString m_lastLisp;
   EditorAnswerQueue m_queue;
   EditorInputSource* m_source = nullptr;
   std::function<void(const CString&)> m_noInput;

@@ -50,9 +50,8 @@ int Ask(const wchar_t* prompt, CString& text) {
   EditorEvent e;
   e.kind = EditorEvent::kPrompt;
   e.text = p;
-  r.Record(e);
-  size_t index = r.Events().size() - 1;
-  auto setDetail = [&](const CString& d) { const_cast<EditorEvent&>(r.Events()[index]).detail = d; };
+  const size_t index = r.Record(e);
+  auto setDetail = [&](const CString& d) { r.SetDetail(index, d); };
   if (HostCallFaults::Instance().Fails(HostCall::kPrompt)) {
     setDetail(L"<failed>");
     r.Show(L"*Cancel*");
