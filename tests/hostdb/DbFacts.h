@@ -88,8 +88,8 @@ inline std::string FactsOf(OdDbDatabase& db) {
     for (OdDbObjectId g : e->groupReactors()) s += "  group " + h(g) + "\n";
     xdata(e);
   }
-  for (const auto& st : db.dbStubs()) {
-    OdDbObject* o = st->m_object;
+  for (const DbStub& st : db.dbStubs()) {
+    OdDbObject* o = st.m_object;
     if (!o || o->isErased()) continue;
     if (OdDbGroup* g = OdDbGroup::cast(o)) {
       s += "GROUP " + h(o->objectId()) + " name=" + u8(g->name()) + " desc=" + u8(g->description()) +

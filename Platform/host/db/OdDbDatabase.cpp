@@ -55,9 +55,9 @@ OdDbDatabase::OdDbDatabase(Empty) {
 OdDbDatabase::~OdDbDatabase() {
   if (oddbHostApplicationServices()->workingDatabase() == this)
     oddbHostApplicationServices()->setWorkingDatabase(nullptr);
-  for (auto& s : m_stubs) {
-    delete s->m_object;
-    s->m_object = nullptr;
+  for (DbStub& s : m_stubs) {
+    delete s.m_object;
+    s.m_object = nullptr;
   }
 }
 
@@ -253,12 +253,18 @@ void OdDbDatabase::setUcs(const DbUcs& ucs) {
   m_ucs = ucs;
 }
 
+void OdDbDatabase::dbReserve(size_t objects) { m_byHandle.reserve(m_byHandle.size() + objects); }
+
 OdDbObjectId OdDbDatabase::dbAddObject(OdDbObject* obj, OdDbObjectId owner, OdDbHandle h) {
-  if (h.isNull() || m_byHandle.count(h.value())) h = OdDbHandle(m_nextHandle);
+  auto slot = h.isNull() ? m_byHandle.end() : m_byHandle.try_emplace(h.value(), nullptr).first;
+  if (slot == m_byHandle.end() || slot->second) {
+    h = OdDbHandle(m_nextHandle);
+    slot = m_byHandle.try_emplace(h.value(), nullptr).first;
+  }
   if (h.value() >= m_nextHandle) m_nextHandle = h.value() + 1;
-  m_stubs.emplace_back(new DbStub(this, h));
-  DbStub* s = m_stubs.back().get();
-  m_byHandle[h.value()] = s;
+  m_stubs.emplace_back(this, h);
+  DbStub* s = &m_stubs.back();
+  slot->second = s;
   s->m_object = obj;
   obj->dbSetStub(s);
   obj->dbSetOwner(owner);
@@ -324,8 +330,8 @@ void OdDbDatabase::dbSwap(OdDbDatabase& other) {
   std::swap(m_openCount, other.m_openCount);
   std::swap(m_fileHeader, other.m_fileHeader);
   std::swap(m_fileSections, other.m_fileSections);
-  for (auto& s : m_stubs) s->m_db = this;
-  for (auto& s : other.m_stubs) s->m_db = &other;
+  for (DbStub& s : m_stubs) s.m_db = this;
+  for (DbStub& s : other.m_stubs) s.m_db = &other;
   // The journal refers to the old content: a new drawing starts with none.
   m_journal.clear();
   other.m_journal.clear();

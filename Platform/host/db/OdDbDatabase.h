@@ -5,6 +5,7 @@
 // group dictionary.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -89,7 +90,9 @@ class OdDbDatabase {
   uint64_t dbReservedHandles() const { return m_reserved; }
   static const int kReservedHandles = 16;
   // Every object in creation order (objects whose creation was undone are null).
-  const std::vector<std::unique_ptr<DbStub>>& dbStubs() const { return m_stubs; }
+  const std::deque<DbStub>& dbStubs() const { return m_stubs; }
+  // Room for this many more objects (a drawing being read).
+  void dbReserve(size_t objects);
   // Takes over another database's whole content (reading a file into the
   // open drawing); the other one gets this one's.
   void dbSwap(OdDbDatabase& other);
@@ -115,7 +118,7 @@ class OdDbDatabase {
   template <class T>
   OdResult openFixed(OdDbObjectId id, T*& p, OdDb::OpenMode mode);
 
-  std::vector<std::unique_ptr<DbStub>> m_stubs;
+  std::deque<DbStub> m_stubs;  // stubs never move: ids point at them
   std::unordered_map<uint64_t, DbStub*> m_byHandle;
   uint64_t m_nextHandle = 1;
   uint64_t m_reserved = 0;

@@ -93,11 +93,11 @@ OdResult OdDbEntity::setLineWeight(OdDb::LineWeight weight, bool) {
 
 OdResult OdDbEntity::setPlotStyleName(const wchar_t* name, bool) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_plotStyle = name ? name : L"";
+  m_plotStyle = name && *name ? std::make_shared<const std::wstring>(name) : nullptr;
   return eOk;
 }
 
-CString OdDbEntity::plotStyleName() const { return CString(m_plotStyle.empty() ? L"ByLayer" : m_plotStyle.c_str()); }
+CString OdDbEntity::plotStyleName() const { return CString(m_plotStyle ? m_plotStyle->c_str() : L"ByLayer"); }
 
 OdResult OdDbEntity::setVisibility(OdDb::Visibility v, bool) {
   if (!assertWriteEnabled()) return eNotOpenForWrite;
@@ -114,7 +114,7 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   m_ltScale = 1.0;
   m_lineWeight = OdDb::kLnWtByLayer;
   m_visibility = OdDb::kVisible;
-  m_plotStyle.clear();
+  m_plotStyle.reset();
 }
 
 bool OdDbEntity::getGeomExtents(OdGePoint3d&, OdGePoint3d&) const { return false; }

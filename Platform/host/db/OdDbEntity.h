@@ -62,7 +62,7 @@ class OdDbEntity : public OdDbObject {
   double m_ltScale = 1.0;
   OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
   OdDb::Visibility m_visibility = OdDb::kVisible;
-  std::wstring m_plotStyle;
+  std::shared_ptr<const std::wstring> m_plotStyle;  // null = ByLayer; few entities name one
 };
 
 class OdDbCurve : public OdDbEntity {

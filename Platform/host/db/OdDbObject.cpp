@@ -133,16 +133,56 @@ OdResult OdDbObject::erase(bool erasing) {
 
 void OdDbObject::subErase(bool) {}
 
+OdDbObject::OdDbObject(const OdDbObject& o)
+    : m_stub(o.m_stub),
+      m_ownerId(o.m_ownerId),
+      m_erased(o.m_erased),
+      m_rare(o.m_rare ? std::make_unique<DbObjectRare>(*o.m_rare) : nullptr) {}
+
+OdDbObject& OdDbObject::operator=(const OdDbObject& o) {
+  if (this == &o) return *this;
+  m_stub = o.m_stub;
+  m_ownerId = o.m_ownerId;
+  m_erased = o.m_erased;
+  m_rare = o.m_rare ? std::make_unique<DbObjectRare>(*o.m_rare) : nullptr;
+  return *this;
+}
+
+DbObjectRare& OdDbObject::rare() {
+  if (!m_rare) m_rare = std::make_unique<DbObjectRare>();
+  return *m_rare;
+}
+
+const std::vector<DbXApp>& OdDbObject::xDataApps() const {
+  static const std::vector<DbXApp> kNone;
+  return m_rare ? m_rare->xdata : kNone;
+}
+
+const std::vector<OdDbObjectId>& OdDbObject::groupReactors() const {
+  static const std::vector<OdDbObjectId> kNone;
+  return m_rare ? m_rare->reactors : kNone;
+}
+
+void OdDbObject::dbSetXData(std::vector<DbXApp>&& apps) {
+  if (!apps.empty() || m_rare) rare().xdata = std::move(apps);
+}
+
+void OdDbObject::dbSetFileExtra(std::shared_ptr<const DbFileExtra> f) {
+  if (f || m_rare) rare().file = std::move(f);
+}
+
 void OdDbObject::dbAddReactor(OdDbObjectId g) {
-  for (const OdDbObjectId& r : m_reactors)
+  for (const OdDbObjectId& r : groupReactors())
     if (r == g) return;
-  m_reactors.push_back(g);
+  rare().reactors.push_back(g);
 }
 
 void OdDbObject::dbRemoveReactor(OdDbObjectId g) {
-  for (size_t i = 0; i < m_reactors.size(); ++i)
-    if (m_reactors[i] == g) {
-      m_reactors.erase(m_reactors.begin() + static_cast<long>(i));
+  if (!m_rare) return;
+  std::vector<OdDbObjectId>& reactors = m_rare->reactors;
+  for (size_t i = 0; i < reactors.size(); ++i)
+    if (reactors[i] == g) {
+      reactors.erase(reactors.begin() + static_cast<long>(i));
       return;
     }
 }
@@ -170,7 +210,7 @@ resbuf* OdDbObject::xData(const wchar_t* regappName) const {
   if (regappName && !*regappName) return nullptr;
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (const DbXApp& app : m_xdata) {
+  for (const DbXApp& app : xDataApps()) {
     if (regappName && !DbSameName(app.app, regappName)) continue;
     *tail = DbNewStringRb(1001, app.app.c_str());
     tail = &(*tail)->rbnext;
@@ -224,17 +264,18 @@ OdResult OdDbObject::setXData(const resbuf* xdata) {
     apps.back().items.push_back(std::move(it));
   }
   if (!assertWriteEnabled()) return eNotOpenForWrite;
+  std::vector<DbXApp>& own = rare().xdata;
   for (DbXApp& app : apps) {
     // The registered spelling names the data.
     size_t i = 0;
-    for (; i < m_xdata.size(); ++i)
-      if (DbSameName(m_xdata[i].app, app.app.c_str())) break;
+    for (; i < own.size(); ++i)
+      if (DbSameName(own[i].app, app.app.c_str())) break;
     if (app.items.empty()) {
-      if (i < m_xdata.size()) m_xdata.erase(m_xdata.begin() + static_cast<long>(i));
-    } else if (i < m_xdata.size()) {
-      m_xdata[i].items = std::move(app.items);
+      if (i < own.size()) own.erase(own.begin() + static_cast<long>(i));
+    } else if (i < own.size()) {
+      own[i].items = std::move(app.items);
     } else {
-      m_xdata.push_back(std::move(app));
+      own.push_back(std::move(app));
     }
   }
   return eOk;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "DbObjectHeap.h"
 #include "DbResbuf.h"
 #include "OdDbTypes.h"
 
@@ -36,10 +37,20 @@ struct DbXApp {
   std::vector<DbXItem> items;  // without the 1001 item
 };
 
+// What few objects have, kept apart so that a plain object stays small in
+// a large drawing.
+struct DbObjectRare {
+  std::vector<DbXApp> xdata;
+  std::vector<OdDbObjectId> reactors;
+  std::shared_ptr<const DbFileExtra> file;
+};
+
 class OdDbObject {
  public:
   OdDbObject() = default;
   virtual ~OdDbObject() = default;
+  static void* operator new(size_t size) { return DbObjectHeap::Allocate(size); }
+  static void operator delete(void* p, size_t size) { DbObjectHeap::Release(p, size); }
   static OdRxClass* desc();
   virtual OdRxClass* isA() const;
   static OdDbObject* cast(OdDbObject* p) { return p; }
@@ -73,10 +84,10 @@ class OdDbObject {
   // an application with no items loses its data. Refused (nothing changed)
   // when an application is not registered in the database.
   OdResult setXData(const resbuf* xdata);
-  const std::vector<DbXApp>& xDataApps() const { return m_xdata; }
+  const std::vector<DbXApp>& xDataApps() const;
 
   // Groups that hold this object, in the order it joined them.
-  const std::vector<OdDbObjectId>& groupReactors() const { return m_reactors; }
+  const std::vector<OdDbObjectId>& groupReactors() const;
 
   // Internals of the database (journal, files).
   DbStub* stub() const { return m_stub; }
@@ -85,9 +96,10 @@ class OdDbObject {
   void dbSetErased(bool e) { m_erased = e; }
   void dbAddReactor(OdDbObjectId g);
   void dbRemoveReactor(OdDbObjectId g);
-  std::vector<DbXApp>& dbXData() { return m_xdata; }
-  const DbFileExtra* fileExtra() const { return m_file.get(); }
-  void dbSetFileExtra(std::shared_ptr<const DbFileExtra> f) { m_file = std::move(f); }
+  std::vector<DbXApp>& dbXData() { return rare().xdata; }
+  void dbSetXData(std::vector<DbXApp>&& apps);
+  const DbFileExtra* fileExtra() const { return m_rare ? m_rare->file.get() : nullptr; }
+  void dbSetFileExtra(std::shared_ptr<const DbFileExtra> f);
   virtual OdDbObject* cloneState() const = 0;
   virtual void restoreState(const OdDbObject& snapshot) = 0;
   // Journals the current state before a change; false when no change may be made.
@@ -96,16 +108,16 @@ class OdDbObject {
   virtual void subErase(bool erasing);
 
  protected:
-  OdDbObject(const OdDbObject&) = default;
-  OdDbObject& operator=(const OdDbObject&) = default;
+  OdDbObject(const OdDbObject& o);
+  OdDbObject& operator=(const OdDbObject& o);
 
  private:
+  DbObjectRare& rare();
+
   DbStub* m_stub = nullptr;
   OdDbObjectId m_ownerId;
   bool m_erased = false;
-  std::vector<DbXApp> m_xdata;
-  std::vector<OdDbObjectId> m_reactors;
-  std::shared_ptr<const DbFileExtra> m_file;
+  std::unique_ptr<DbObjectRare> m_rare;  // null while the object has none of it
 };
 
 #define ODDB_DECLARE_STATE(ClassName)                                      \

@@ -1,9 +1,14 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -130,7 +135,7 @@ void checkFinite(const Item& it) {
 
 class Lexer {
  public:
-  explicit Lexer(const std::string& text) : m_text(text) {}
+  explicit Lexer(std::string_view text) : m_text(text) {}
 
   // The next (code, value) pair; false at the end of the text.
   bool next(Item& it) {
@@ -139,6 +144,7 @@ class Lexer {
       m_havePeek = false;
       return true;
     }
+    if (fast(it)) return true;
     std::string_view codeLine;
     if (!line(codeLine)) return false;
     it.line = m_line;
@@ -159,9 +165,38 @@ class Lexer {
     m_havePeek = true;
   }
   int lineNo() const { return m_line; }
+  size_t size() const { return m_text.size(); }
   void setEncoding(Encoding e) { m_enc = e; }
 
  private:
+  // The common pair in one pass: a code of digits after spaces, then a line
+  // of ASCII text, both ended by a line feed. Anything else is left to the
+  // general reading above, which also words the errors.
+  bool fast(Item& it) {
+    const char* p = m_text.data() + m_pos;
+    const char* const last = m_text.data() + m_text.size();
+    while (p < last && *p == ' ') ++p;
+    const char* const digits = p;
+    int code = 0;
+    while (p < last && static_cast<unsigned>(*p - '0') < 10u && p - digits < 9) code = code * 10 + (*p++ - '0');
+    if (p == digits) return false;
+    if (p < last && *p == '\r') ++p;
+    if (p >= last || *p != '\n') return false;
+    const char* const value = ++p;
+    if (value >= last) return false;
+    unsigned char bits = 0;
+    while (p < last && *p != '\n') bits |= static_cast<unsigned char>(*p++);
+    if (bits & 0x80) return false;
+    std::string_view v(value, static_cast<size_t>(p - value));
+    if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+    it.line = m_line + 1;
+    it.code = code;
+    it.value = v;
+    checkFinite(it);
+    m_line += 2;
+    m_pos = static_cast<size_t>(p - m_text.data()) + (p < last ? 1 : 0);
+    return true;
+  }
   static std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -169,11 +204,14 @@ class Lexer {
   }
   bool line(std::string_view& out) {
     if (m_pos >= m_text.size()) return false;
-    const size_t end = m_text.find('\n', m_pos);
-    const size_t stop = end == std::string::npos ? m_text.size() : end;
-    out = std::string_view(m_text).substr(m_pos, stop - m_pos);
+    // Lines of a drawing are short: a plain scan beats a library call.
+    const char* const begin = m_text.data() + m_pos;
+    const char* const last = m_text.data() + m_text.size();
+    const char* end = begin;
+    while (end < last && *end != '\n') ++end;
+    out = std::string_view(begin, static_cast<size_t>(end - begin));
     if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-    m_pos = end == std::string::npos ? m_text.size() : end + 1;
+    m_pos = static_cast<size_t>(end - m_text.data()) + (end < last ? 1 : 0);
     ++m_line;
     return true;
   }
@@ -194,7 +232,7 @@ class Lexer {
     return m_store.back();
   }
 
-  const std::string& m_text;
+  std::string_view m_text;
   size_t m_pos = 0;
   int m_line = 0;
   Encoding m_enc = Encoding::kAuto;
@@ -261,20 +299,33 @@ std::string folded(const std::string& s) {
   return KelWideToUtf8(w);
 }
 
-// Links between objects are resolved once every object is read.
-struct Pending {
-  OdDbObject* obj;
-  uint64_t owner = 0;
+// Links between objects are resolved once every object is read. Most
+// objects are entities with no links but their layer, so the lists live
+// apart and the pending list stays small.
+struct PendingLinks {
   std::vector<uint64_t> reactors;
   std::vector<std::pair<std::string, uint64_t>> entries;  // dictionaries
   std::vector<uint64_t> members;                          // groups
-  std::string_view layer, linetype;                       // entities, layers (text of the file or the lexer's store)
+};
+struct Pending {
+  OdDbObject* obj = nullptr;
+  uint64_t owner = 0;
+  std::string_view layer, linetype;  // entities, layers (text of the file or the lexer's store)
+  std::unique_ptr<PendingLinks> links;
   bool paper = false;
+
+  PendingLinks& more() {
+    if (!links) links = std::make_unique<PendingLinks>();
+    return *links;
+  }
+  void setReactors(std::vector<uint64_t>&& r) {
+    if (!r.empty()) more().reactors = std::move(r);
+  }
 };
 
 class Reader {
  public:
-  Reader(const std::string& text, OdDbDatabase& db) : m_lex(text), m_db(db) {}
+  Reader(std::string_view text, OdDbDatabase& db) : m_lex(text), m_db(db) {}
   void run();
 
  private:
@@ -288,12 +339,17 @@ class Reader {
   Record record() {
     Record r;
     r.reserve(24);
+    record(r);
+    return r;
+  }
+  void record(Record& r) {
+    r.clear();
     Item it;
     while (true) {
       it = need();
       if (it.code == 0) {
         m_lex.pushBack(std::move(it));
-        return r;
+        return;
       }
       r.push_back(std::move(it));
     }
@@ -323,7 +379,9 @@ class Reader {
 
   Lexer m_lex;
   OdDbDatabase& m_db;
-  std::vector<Pending> m_pending;
+  Record m_record, m_spareBody;  // lists kept for their room
+  std::deque<Pending> m_pending;  // never moved as it grows
+  std::vector<OdDbGroup*> m_groups;
   std::unordered_map<uint64_t, size_t> m_pendingOf;
   uint64_t m_maxHandle = 0;
   uint64_t m_headerSeed = 0;
@@ -377,6 +435,8 @@ void Reader::parseXData(const Record& r, size_t i, std::vector<DbXApp>& out) {
 Reader::Parts Reader::split(Record& r, int line, int handleCode) {
   Parts p;
   p.line = line;
+  p.body = std::move(m_spareBody);
+  p.body.clear();
   p.body.reserve(r.size());
   for (size_t i = 0; i < r.size(); ++i) {
     const Item& it = r[i];
@@ -409,6 +469,9 @@ Reader::Parts Reader::split(Record& r, int line, int handleCode) {
 
 void Reader::run() {
   m_db.journal().setEnabled(false);
+  // About one object for every 128 bytes of a drawing of lines: the handle
+  // index is then not rebuilt again and again while it is read.
+  m_db.dbReserve(m_lex.size() / 128);
   Item it;
   bool any = false;
   while (nextItem(it)) {
@@ -621,14 +684,14 @@ void Reader::tableRecords(const std::string& name, OdDbObjectId tableId) {
     if (table->has(recName.c_str()))
       throw DxfFailure{line, name + " \"" + KelWideToUtf8(recName) + "\" is defined twice"};
     rec->setName(recName.c_str());
-    rec->dbXData() = std::move(p.xdata);
+    rec->dbSetXData(std::move(p.xdata));
     rec->dbSetFileExtra(extra);
     OdDbObjectId id = add(guard.release(), p.handle, line);
     rec->dbSetOwner(tableId);
     // Table records are appended without the open and close of a caller.
     const_cast<std::vector<OdDbObjectId>&>(table->recordIds()).push_back(id);
     pend.obj = rec;
-    pend.reactors = p.reactors;
+    pend.setReactors(std::vector<uint64_t>(p.reactors));
     m_pendingOf[id.handle().value()] = m_pending.size();
     m_pending.push_back(std::move(pend));
   }
@@ -641,8 +704,9 @@ void Reader::entities() {
     if (it.value == "ENDSEC") return;
     if (it.value == "SECTION" || it.value == "EOF") throw DxfFailure{it.line, "section ENTITIES is not closed"};
     const int line = it.line;
-    Record r = record();
-    entity(std::string(it.value), r, line);
+    // One record's list serves every entity: no allocation per entity.
+    record(m_record);
+    entity(std::string(it.value), m_record, line);
   }
 }
 
@@ -882,14 +946,15 @@ void Reader::entity(const std::string& type, Record& r, int line) {
   } else if (mline) {
     for (const OdGePoint3d& v : mverts) mline->appendSeg(v);
   }
-  ent->dbXData() = std::move(p.xdata);
+  ent->dbSetXData(std::move(p.xdata));
   if (!extra->appGroups.empty() || !extra->common.empty() || !extra->own.empty())
     ent->dbSetFileExtra(std::make_shared<DbFileExtra>(std::move(extraData)));
   add(guard.release(), p.handle, line);
   pend.obj = ent;
   pend.owner = p.owner;
-  pend.reactors = std::move(p.reactors);
+  pend.setReactors(std::move(p.reactors));
   m_pending.push_back(std::move(pend));
+  m_spareBody = std::move(p.body);
 }
 
 void Reader::objects() {
@@ -918,7 +983,7 @@ void Reader::objects() {
           if (i + 1 >= p.body.size() || (p.body[i + 1].code != 350 && p.body[i + 1].code != 360))
             throw DxfFailure{b.line, "dictionary entry without an object"};
           hard = hard || p.body[i + 1].code == 360;
-          pend.entries.emplace_back(std::string(b.value), toHandle(p.body[i + 1]));
+          pend.more().entries.emplace_back(std::string(b.value), toHandle(p.body[i + 1]));
           ++i;
           continue;
         }
@@ -930,13 +995,13 @@ void Reader::objects() {
         extra->own.emplace_back(b.code, b.value);
       }
       d->dbSetFileFlags(hard, cloning);
-      d->dbXData() = std::move(p.xdata);
+      d->dbSetXData(std::move(p.xdata));
       if (!extra->appGroups.empty() || !extra->own.empty()) d->dbSetFileExtra(extra);
       OdDbObjectId id = add(guard.release(), p.handle, line);
       if (first) m_rootDict = id;
       pend.obj = d;
       pend.owner = p.owner;
-      pend.reactors = std::move(p.reactors);
+      pend.setReactors(std::move(p.reactors));
       m_pendingOf[id.handle().value()] = m_pending.size();
       m_pending.push_back(std::move(pend));
     } else if (type == "GROUP") {
@@ -954,11 +1019,12 @@ void Reader::objects() {
         else if (b.code == 71)
           g->setSelectable(toInt(b) != 0);
         else if (b.code == 340)
-          pend.members.push_back(toHandle(b));
+          pend.more().members.push_back(toHandle(b));
       }
-      g->dbXData() = std::move(p.xdata);
+      g->dbSetXData(std::move(p.xdata));
       if (!extra->appGroups.empty()) g->dbSetFileExtra(extra);
       OdDbObjectId id = add(guard.release(), p.handle, line);
+      m_groups.push_back(g);
       pend.obj = g;
       pend.owner = p.owner;
       m_pendingOf[id.handle().value()] = m_pending.size();
@@ -982,11 +1048,12 @@ void Reader::resolve() {
   // The group dictionary is the root's "ACAD_GROUP" entry.
   if (!m_rootDict.isNull()) {
     const Pending& root = m_pending[m_pendingOf[m_rootDict.handle().value()]];
-    for (const auto& e : root.entries)
-      if (e.first == "ACAD_GROUP") {
-        OdDbObjectId g = m_db.getOdDbObjectId(OdDbHandle(e.second));
-        if (g.stub() && OdDbDictionary::cast(g.stub()->m_object)) groupDict = g;
-      }
+    if (root.links)
+      for (const auto& e : root.links->entries)
+        if (e.first == "ACAD_GROUP") {
+          OdDbObjectId g = m_db.getOdDbObjectId(OdDbHandle(e.second));
+          if (g.stub() && OdDbDictionary::cast(g.stub()->m_object)) groupDict = g;
+        }
   }
   if (!m_blockTable.isNull()) {
     OdDbSymbolTable* bt = OdDbSymbolTable::cast(m_blockTable.stub()->m_object);
@@ -1040,15 +1107,17 @@ void Reader::resolve() {
     return id;
   };
 
+  static const PendingLinks kNoLinks;
   for (Pending& p : m_pending) {
     OdDbObject* obj = p.obj;
+    const PendingLinks& links = p.links ? *p.links : kNoLinks;
     // Filling in: the object takes changes as if open for writing.
     obj->stub()->m_writer = true;
     struct Close {
       DbStub* s;
       ~Close() { s->m_writer = false; }
     } close{obj->stub()};
-    for (uint64_t h : p.reactors) {
+    for (uint64_t h : links.reactors) {
       OdDbObjectId r = idOf(h);
       if (r.stub() && OdDbGroup::cast(r.stub()->m_object))
         obj->dbAddReactor(r);
@@ -1073,12 +1142,12 @@ void Reader::resolve() {
     }
     if (p.owner) obj->dbSetOwner(idOf(p.owner));
     if (OdDbDictionary* d = OdDbDictionary::cast(obj)) {
-      for (const auto& e : p.entries) {
+      for (const auto& e : links.entries) {
         OdDbObjectId id = idOf(e.second);
         if (id.stub()) d->dbAddEntry(wide(e.first), id);
       }
     } else if (OdDbGroup* g = OdDbGroup::cast(obj)) {
-      for (uint64_t h : p.members) {
+      for (uint64_t h : links.members) {
         OdDbObjectId id = idOf(h);
         if (id.stub() && !g->has(id)) g->dbAddMember(id);
       }
@@ -1088,10 +1157,9 @@ void Reader::resolve() {
     }
   }
   // Group links the file left out are made from the groups' member lists.
-  for (Pending& p : m_pending)
-    if (OdDbGroup* g = OdDbGroup::cast(p.obj))
-      for (const OdDbObjectId& m : g->dbMembers())
-        if (m.stub()->m_object) m.stub()->m_object->dbAddReactor(g->objectId());
+  for (OdDbGroup* g : m_groups)
+    for (const OdDbObjectId& m : g->dbMembers())
+      if (m.stub()->m_object) m.stub()->m_object->dbAddReactor(g->objectId());
   if (!m_clayer.empty()) {
     OdDbObjectId cl = m_db.layerId(wide(m_clayer).c_str());
     if (!cl.isNull()) m_db.setClayer(cl);
@@ -1104,8 +1172,10 @@ void Reader::resolve() {
 
 }  // namespace
 
-OdResult DxfReadString(OdDbDatabase& db, const std::string& text, CString& error) {
-  if (text.compare(0, 22, "AutoCAD Binary DXF\r\n\x1a") == 0 || text.compare(0, 18, "AutoCAD Binary DXF") == 0) {
+namespace {
+
+OdResult ReadText(OdDbDatabase& db, std::string_view text, CString& error) {
+  if (text.substr(0, 18) == "AutoCAD Binary DXF") {
     error = L"line 1: binary DXF files are not read";
     return eInvalidDxfFile;
   }
@@ -1124,14 +1194,59 @@ OdResult DxfReadString(OdDbDatabase& db, const std::string& text, CString& error
   return eOk;
 }
 
+// The text of a file, read whole. A regular file is mapped, its pages made
+// at once: reading a large drawing otherwise costs a copy of its text and a
+// page fault for every page that copy fills. Other files (pipes) are read.
+class FileText {
+ public:
+  ~FileText() {
+    if (m_map) ::munmap(m_map, m_size);
+  }
+  // False with errno set when the file cannot be read.
+  bool read(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (p != MAP_FAILED) {
+        m_map = static_cast<char*>(p);
+        m_size = static_cast<size_t>(st.st_size);
+        return true;
+      }
+    }
+    char buf[1 << 16];
+    while (true) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) return true;
+      m_text.append(buf, static_cast<size_t>(n));
+    }
+  }
+  std::string_view text() const { return m_map ? std::string_view(m_map, m_size) : std::string_view(m_text); }
+
+ private:
+  char* m_map = nullptr;
+  size_t m_size = 0;
+  std::string m_text;
+};
+
+}  // namespace
+
+OdResult DxfReadString(OdDbDatabase& db, const std::string& text, CString& error) { return ReadText(db, text, error); }
+
 OdResult DxfReadFile(OdDbDatabase& db, const wchar_t* path, CString& error) {
   const std::string native = KelNativePath(path);
-  std::ifstream f(native, std::ios::binary);
-  if (native.empty() || !f) {
+  const int fd = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = CString(L"cannot open ") + CString(path ? path : L"");
     return eFileAccessErr;
   }
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return DxfReadString(db, ss.str(), error);
+  FileText file;
+  const bool ok = file.read(fd);
+  ::close(fd);
+  if (!ok) {
+    error = CString(L"cannot read ") + CString(path ? path : L"");
+    return eFileAccessErr;
+  }
+  return ReadText(db, file.text(), error);
 }

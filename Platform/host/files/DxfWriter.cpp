@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,9 +24,19 @@ const double kRadToDeg = 180.0 / 3.14159265358979323846;
 
 class DxfOut {
  public:
+  typedef std::function<void(const std::string&)> Sink;
+
   std::string s;
   // Why the text cannot be a drawing file (a number that is not finite), or empty.
   std::string failure;
+
+  // Hands the text made so far to the sink once it is large, between
+  // objects: a large drawing is written in pieces, not held whole.
+  void spill(const Sink& sink) {
+    if (s.size() < (1u << 20)) return;
+    sink(s);
+    s.clear();
+  }
 
   void code(int c) {
     // Group codes as a right-aligned field of three, from a table.
@@ -148,8 +158,9 @@ bool live(OdDbObjectId id) { return id.isValid() && !id.isErased(); }
 class Writer {
  public:
   explicit Writer(const OdDbDatabase& db) : m_db(db), m_next(db.dbReservedHandles()), m_seed(db.handseed()) {}
-  // The file's text; empty when it cannot be written (see failure()).
-  std::string run();
+  // Gives the file's text to the sink in pieces, in order; false when it
+  // cannot be written (see failure()), the text given so far then useless.
+  bool run(const DxfOut::Sink& sink);
   const std::string& failure() const { return m_failure; }
 
  private:
@@ -165,8 +176,8 @@ class Writer {
   void header(DxfOut& o);
   void tables(DxfOut& o);
   void blocks(DxfOut& o);
-  void entities(DxfOut& o);
-  void objects(DxfOut& o);
+  void entities(DxfOut& o, const DxfOut::Sink& sink);
+  void objects(DxfOut& o, const DxfOut::Sink& sink);
   void objectStart(DxfOut& o, const char* type, const OdDbObject* obj, OdDbObjectId owner, int handleCode = 5);
   void xdata(DxfOut& o, const OdDbObject* obj);
   void entity(DxfOut& o, const OdDbEntity* ent);
@@ -255,15 +266,13 @@ void Writer::xdata(DxfOut& o, const OdDbObject* obj) {
   }
 }
 
-std::string Writer::run() {
+bool Writer::run(const DxfOut::Sink& sink) {
+  // Handles are made for what the drawing lacks while the tables and blocks
+  // are written; the header, first in the file, names the next one.
   findMlineStyle();
-  DxfOut body;
-  const auto* msr = OdDbBlockTableRecord::cast(m_db.modelSpaceId().stub()->m_object);
-  body.s.reserve((1 << 16) + 160 * msr->entityIds().size());
-  tables(body);
-  blocks(body);
-  entities(body);
-  objects(body);
+  DxfOut start;
+  tables(start);
+  blocks(start);
   DxfOut head;
   header(head);
   if (const DbRawItems* classes = section("CLASSES")) {
@@ -272,23 +281,26 @@ std::string Writer::run() {
     head.raw(*classes);
     head.str(0, "ENDSEC");
   }
-  m_failure = !head.failure.empty() ? head.failure : body.failure;
-  if (!m_failure.empty()) return std::string();
-  std::string out;
-  out.reserve(head.s.size() + body.s.size() + 16);
-  out += head.s;
-  out += body.s;
+  m_failure = !head.failure.empty() ? head.failure : start.failure;
+  if (!m_failure.empty()) return false;
+  sink(head.s);
+  sink(start.s);
+  DxfOut body;
+  body.s.reserve(1u << 21);
+  entities(body, sink);
+  objects(body, sink);
+  m_failure = body.failure;
+  if (!m_failure.empty()) return false;
   for (const auto& sec : m_db.dbFileSections()) {
     if (sec.first.compare(0, 8, "SECTION:") != 0) continue;
-    DxfOut o;
-    o.str(0, "SECTION");
-    o.str(2, sec.first.substr(8));
-    o.raw(sec.second);
-    o.str(0, "ENDSEC");
-    out += o.s;
+    body.str(0, "SECTION");
+    body.str(2, sec.first.substr(8));
+    body.raw(sec.second);
+    body.str(0, "ENDSEC");
   }
-  out += "  0\nEOF\n";
-  return out;
+  body.s += "  0\nEOF\n";
+  sink(body.s);
+  return true;
 }
 
 void Writer::header(DxfOut& o) {
@@ -600,18 +612,21 @@ void Writer::entity(DxfOut& o, const OdDbEntity* ent) {
   xdata(o, ent);
 }
 
-void Writer::entities(DxfOut& o) {
+void Writer::entities(DxfOut& o, const DxfOut::Sink& sink) {
   o.str(0, "SECTION");
   o.str(2, "ENTITIES");
   for (OdDbObjectId bid : {m_db.modelSpaceId(), m_db.paperSpaceId()}) {
     const auto* btr = OdDbBlockTableRecord::cast(bid.stub()->m_object);
-    for (const OdDbObjectId& id : btr->entityIds())
-      if (live(id)) entity(o, OdDbEntity::cast(id.stub()->m_object));
+    for (const OdDbObjectId& id : btr->entityIds()) {
+      if (!live(id)) continue;
+      o.spill(sink);
+      entity(o, OdDbEntity::cast(id.stub()->m_object));
+    }
   }
   o.str(0, "ENDSEC");
 }
 
-void Writer::objects(DxfOut& o) {
+void Writer::objects(DxfOut& o, const DxfOut::Sink& sink) {
   o.str(0, "SECTION");
   o.str(2, "OBJECTS");
   auto dictionary = [&](const OdDbDictionary* d) {
@@ -657,10 +672,11 @@ void Writer::objects(DxfOut& o) {
       o.str(6, "BYLAYER");
     }
   }
-  for (const auto& s : m_db.dbStubs()) {
-    const OdDbObject* obj = s->m_object;
+  for (const DbStub& s : m_db.dbStubs()) {
+    const OdDbObject* obj = s.m_object;
     if (!obj || obj->isErased() || OdDbEntity::cast(const_cast<OdDbObject*>(obj))) continue;
-    if (s.get() == m_db.namedObjectsDictionaryId().stub()) continue;
+    if (&s == m_db.namedObjectsDictionaryId().stub()) continue;
+    o.spill(sink);
     if (const OdDbDictionary* d = OdDbDictionary::cast(const_cast<OdDbObject*>(obj))) {
       dictionary(d);
     } else if (const OdDbGroup* g = OdDbGroup::cast(const_cast<OdDbObject*>(obj))) {
@@ -688,7 +704,11 @@ void Writer::objects(DxfOut& o) {
 
 }  // namespace
 
-std::string DxfWriteString(const OdDbDatabase& db) { return Writer(db).run(); }
+std::string DxfWriteString(const OdDbDatabase& db) {
+  std::string text;
+  if (!Writer(db).run([&](const std::string& piece) { text += piece; })) return std::string();
+  return text;
+}
 
 OdResult DxfWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& error) {
   const std::string native = KelNativePath(path);
@@ -696,27 +716,27 @@ OdResult DxfWriteFile(const OdDbDatabase& db, const wchar_t* path, CString& erro
     error = L"cannot write a drawing without a folder";
     return eFileAccessErr;
   }
-  Writer writer(db);
-  const std::string text = writer.run();
-  if (!writer.failure().empty()) {
-    error = CString(KelUtf8ToWide(writer.failure()));
-    return eInvalidInput;
-  }
+  // Written beside the file and put in its place only when whole.
   const std::string tmp = native + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      error = CString(L"cannot write ") + CString(KelUtf8ToWide(native));
-      return eFileAccessErr;
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    error = CString(L"cannot write ") + CString(KelUtf8ToWide(native));
+    return eFileAccessErr;
+  }
+  bool written = true;
+  Writer writer(db);
+  const bool made = writer.run([&](const std::string& piece) {
+    if (written && std::fwrite(piece.data(), 1, piece.size(), f) != piece.size()) written = false;
+  });
+  written = std::fclose(f) == 0 && written;
+  if (!made || !written) {
+    ::unlink(tmp.c_str());
+    if (!made) {
+      error = CString(KelUtf8ToWide(writer.failure()));
+      return eInvalidInput;
     }
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      ::unlink(tmp.c_str());
-      error = CString(L"cannot write ") + CString(KelUtf8ToWide(native));
-      return eFileAccessErr;
-    }
+    error = CString(L"cannot write ") + CString(KelUtf8ToWide(native));
+    return eFileAccessErr;
   }
   if (std::rename(tmp.c_str(), native.c_str()) != 0) {
     ::unlink(tmp.c_str());
