@@ -60,7 +60,8 @@ bool GcadSaveDrawing(const std::string& dxfPath, const std::string& svgPath, std
 }
 
 void GcadCloseDrawing() {
+  // The run is over: the drawing is let go whole, not taken apart object by
+  // object, as the system takes back the process's memory at once. It stays
+  // reachable, so leak checkers do not count it.
   oddbHostApplicationServices()->setWorkingDatabase(nullptr);
-  delete g_db;
-  g_db = nullptr;
 }

@@ -8,4 +8,5 @@
 bool GcadOpenDrawing(const std::string& path, std::string& error);
 // Writes the drawing (dxfPath) and its picture (svgPath); empty paths are skipped.
 bool GcadSaveDrawing(const std::string& dxfPath, const std::string& svgPath, std::string& error);
+// Ends the run's use of the drawing (at exit).
 void GcadCloseDrawing();

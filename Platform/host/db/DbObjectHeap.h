@@ -12,3 +12,23 @@ namespace DbObjectHeap {
 void* Allocate(size_t size);
 void Release(void* p, size_t size);
 }  // namespace DbObjectHeap
+
+// The same memory for the database's own lists of small parts (the handle
+// index, the stubs).
+template <class T>
+struct DbHeapAllocator {
+  typedef T value_type;
+  DbHeapAllocator() = default;
+  template <class U>
+  DbHeapAllocator(const DbHeapAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(DbObjectHeap::Allocate(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { DbObjectHeap::Release(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const DbHeapAllocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const DbHeapAllocator<U>&) const {
+    return false;
+  }
+};

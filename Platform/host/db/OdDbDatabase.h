@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "DbObjectHeap.h"
 #include "DbStub.h"
 #include "DbUcs.h"
 #include "Journal.h"
@@ -90,7 +91,7 @@ class OdDbDatabase {
   uint64_t dbReservedHandles() const { return m_reserved; }
   static const int kReservedHandles = 16;
   // Every object in creation order (objects whose creation was undone are null).
-  const std::deque<DbStub>& dbStubs() const { return m_stubs; }
+  const std::deque<DbStub, DbHeapAllocator<DbStub>>& dbStubs() const { return m_stubs; }
   // Room for this many more objects (a drawing being read).
   void dbReserve(size_t objects);
   // Takes over another database's whole content (reading a file into the
@@ -118,8 +119,10 @@ class OdDbDatabase {
   template <class T>
   OdResult openFixed(OdDbObjectId id, T*& p, OdDb::OpenMode mode);
 
-  std::deque<DbStub> m_stubs;  // stubs never move: ids point at them
-  std::unordered_map<uint64_t, DbStub*> m_byHandle;
+  std::deque<DbStub, DbHeapAllocator<DbStub>> m_stubs;  // stubs never move: ids point at them
+  std::unordered_map<uint64_t, DbStub*, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                     DbHeapAllocator<std::pair<const uint64_t, DbStub*>>>
+      m_byHandle;
   uint64_t m_nextHandle = 1;
   uint64_t m_reserved = 0;
   OdDbObjectId m_blockTable, m_layerTable, m_regAppTable, m_linetypeTable, m_namedDict, m_groupDict;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "DbNames.h"
+#include "DbObjectHeap.h"
 #include "DbRawObject.h"
 #include "DxfFile.h"
 #include "KelPath.h"
@@ -380,7 +381,7 @@ class Reader {
   Lexer m_lex;
   OdDbDatabase& m_db;
   Record m_record, m_spareBody;  // lists kept for their room
-  std::deque<Pending> m_pending;  // never moved as it grows
+  std::deque<Pending, DbHeapAllocator<Pending>> m_pending;  // never moved as it grows
   std::vector<OdDbGroup*> m_groups;
   std::unordered_map<uint64_t, size_t> m_pendingOf;
   uint64_t m_maxHandle = 0;
