@@ -1198,6 +1198,8 @@ OdResult ReadText(OdDbDatabase& db, std::string_view text, CString& error) {
 // The text of a file, read whole. A regular file is mapped, its pages made
 // at once: reading a large drawing otherwise costs a copy of its text and a
 // page fault for every page that copy fills. Other files (pipes) are read.
+// (A program that shortens the file while it is mapped ends this one with a
+// bus error; a drawing is only read when gcad starts, before any work.)
 class FileText {
  public:
   ~FileText() {
