@@ -114,7 +114,9 @@ TEST_F(SystemVariableTest, AnEditThatPicksNothingWritesBackAndTheLispCallUndoesN
     EXPECT_EQ(CommandLine::RunLine(c.line), RTNORM);
     EXPECT_EQ(Boxes(), (std::vector<CString>{L"建具が選択されませんでした"}));
     Expect(kBefore);
-    if (c.result) EXPECT_EQ(Rec().LastLispResult(), c.result);
+    if (c.result) {
+      EXPECT_EQ(Rec().LastLispResult(), c.result);
+    }
     EXPECT_EQ(Live().size(), 1u);
   }
 }

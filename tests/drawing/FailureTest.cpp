@@ -116,7 +116,9 @@ TEST_P(FailureTest, MessageAndDrawingAsBefore) {
     EXPECT_TRUE(boxes.empty());
   }
   const CString printed = Printed().Mid(static_cast<int>(printedBefore));
-  if (*c.printed) EXPECT_NE(printed.Find(c.printed), -1) << printed.ToUtf8();
+  if (*c.printed) {
+    EXPECT_NE(printed.Find(c.printed), -1) << printed.ToUtf8();
+  }
   bool undone = false;
   for (const CString& line : Commands()) undone = undone || line == L"\"_u\"";
   EXPECT_EQ(undone, c.takenBack);

@@ -83,8 +83,12 @@ TEST_P(FrameModeDrawTest, WallOpenedAndDetailGrouped) {
   auto on = [&](const wchar_t* layer) {
     return std::count_if(drawn.begin(), drawn.end(), [&](const Entity& e) { return e.layer == layer; });
   };
-  if (c.mode != 7) EXPECT_GT(on(L"FR1"), 1);
-  if (c.mode != 7 || c.number == 27) EXPECT_GT(on(L"FIT"), 0);
+  if (c.mode != 7) {
+    EXPECT_GT(on(L"FR1"), 1);
+  }
+  if (c.mode != 7 || c.number == 27) {
+    EXPECT_GT(on(L"FIT"), 0);
+  }
   EXPECT_GT(on(L"WALL"), 0);
   EXPECT_TRUE(GroupNamed(L"KEL_FIT").isNull());
   EXPECT_TRUE(GroupNamed(L"KEL_FRAME").isNull());

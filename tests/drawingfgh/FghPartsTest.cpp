@@ -70,7 +70,9 @@ TEST(FghTemplateName, WallThicknessGoesOnlyToH2H6H9) {
     ASSERT_EQ(fit.m_arrParamList.GetSize(), r.wt ? 3 : 2);
     EXPECT_EQ(fit.m_arrParamList[0], CString(L"H=800.000000"));
     EXPECT_EQ(fit.m_arrParamList[1], CString(L"t1=2.500000"));
-    if (r.wt) EXPECT_EQ(fit.m_arrParamList[2], CString(L"WT=220.000000"));
+    if (r.wt) {
+      EXPECT_EQ(fit.m_arrParamList[2], CString(L"WT=220.000000"));
+    }
   }
 }
 

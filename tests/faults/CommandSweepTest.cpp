@@ -126,7 +126,9 @@ TEST_P(CommandSweepTest, DrawEditAndDelete) {
   ASSERT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
   m_ui.reset();
   double pick[2] = {0, 0};
-  if (c.editable) ASSERT_TRUE(FittingPoint(pick)) << Rec().Transcript().ToUtf8();
+  if (c.editable) {
+    ASSERT_TRUE(FittingPoint(pick)) << Rec().Transcript().ToUtf8();
+  }
   Rec().Clear();
 
   // Edit, the sheet accepted as stored.
