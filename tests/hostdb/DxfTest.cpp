@@ -1,11 +1,14 @@
 // Drawing files: round trips keep every fact, files of an independent
 // program are read, malformed files fail cleanly and change nothing.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "DbFacts.h"
 #include "DbFixture.h"
@@ -97,6 +100,80 @@ TEST_F(DxfTest, RoundTripKeepsEveryFact) {
     std::ofstream("/tmp/kel_rt1.dxf") << text;
     std::ofstream("/tmp/kel_rt2.dxf") << again;
   }
+}
+
+// The same drawing written the ways other programs write it: line ends,
+// codes aligned or not, blanks around codes. Common lines and the rest are
+// read by different paths; every way gives the same facts.
+TEST_F(DxfTest, EveryWayOfWritingTheLinesReadsTheSame) {
+  buildRichDrawing();
+  const std::string before = facts();
+  const std::string text = DxfWriteString(*db());
+  auto eachLine = [&](const std::function<std::string(const std::string&, bool code)>& f) {
+    std::string out;
+    std::istringstream in(text);
+    std::string line;
+    for (bool code = true; std::getline(in, line); code = !code) out += f(line, code);
+    return out;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } ways[] = {
+      {"CRLF", eachLine([](const std::string& l, bool) { return l + "\r\n"; })},
+      {"codes not aligned",
+       eachLine([](const std::string& l, bool code) { return (code ? l.substr(l.find_first_not_of(' ')) : l) + "\n"; })},
+      {"blanks around codes", eachLine([](const std::string& l, bool code) { return code ? "\t" + l + " \n" : l + "\n"; })},
+      {"no line end at the end", text.substr(0, text.size() - 1)},
+  };
+  for (const auto& w : ways) {
+    OdDbDatabase other;
+    CString err;
+    ASSERT_EQ(DxfReadString(other, w.text, err), eOk) << w.name << ": " << err.ToUtf8();
+    EXPECT_EQ(FactsOf(other), before) << w.name;
+  }
+}
+
+// A drawing larger than the pieces the writer hands to the file: written
+// and read through files (a pipe too) it keeps every fact, and a number that
+// is not finite in its last object still stops the writing, naming it.
+TEST_F(DxfTest, ALargeDrawingGoesToTheFileInPiecesAndComesBackWhole) {
+  buildRichDrawing();
+  for (int i = 0; i < 30000; ++i) addLine(i * 0.5, i % 1000 * 1.25, i * 0.5 + 100, i % 997 * 0.75, L"壁");
+  OdDbObjectId last = addLine(1, 2, 3, 4);
+  setXData(last, StrList({{1001, L"KELVRA"}, {1000, L"最後"}}));
+  const std::string before = facts();
+  const std::string text = DxfWriteString(*db());
+  ASSERT_GT(text.size(), 3u << 20);
+  char dir[] = "/tmp/kel_dxf_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/large.dxf";
+  CString err;
+  ASSERT_EQ(DxfWriteFile(*db(), KelUtf8ToWide(path).c_str(), err), eOk) << err.ToUtf8();
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) == text);
+  OdDbDatabase read;
+  ASSERT_EQ(DxfReadFile(read, KelUtf8ToWide(path).c_str(), err), eOk) << err.ToUtf8();
+  EXPECT_EQ(FactsOf(read), before);
+
+  const std::string fifo = std::string(dir) + "/pipe.dxf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread feed([&] { std::ofstream(fifo, std::ios::binary) << text; });
+  OdDbDatabase piped;
+  EXPECT_EQ(DxfReadFile(piped, KelUtf8ToWide(fifo).c_str(), err), eOk) << err.ToUtf8();
+  feed.join();
+  EXPECT_EQ(FactsOf(piped), before);
+
+  OdDbLine* line = nullptr;
+  ASSERT_EQ(oddbOpenObject(line, last, OdDb::kForWrite), eOk);
+  line->setStartPoint(OdGePoint3d(std::numeric_limits<double>::quiet_NaN(), 2, 0));
+  line->close();
+  EXPECT_EQ(DxfWriteFile(*db(), KelUtf8ToWide(path).c_str(), err), eInvalidInput);
+  EXPECT_NE(err.Find(L"not finite (group code 10 of object " + last.handle().ascii() + L")"), -1) << err.ToUtf8();
+  std::ifstream kept(path, std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()) == text);
+  EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
+  std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 TEST_F(DxfTest, ReadIntoTheWorkingDrawingThroughAFile) {
