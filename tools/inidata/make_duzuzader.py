@@ -95,6 +95,10 @@ def fgh(letter, n):
             v["W2"] = "300"
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
+        if n in (11, 12):
+            # The far return of an opening: an edit of type H redraws it 40 deep
+            # whatever the sheet says, so the first drawing agrees with it.
+            v["D2"] = "40"
     v.update(SAMPLES.get((letter, n), {}))
     return [(k, v[k]) for k in FGH_KEYS]
 
