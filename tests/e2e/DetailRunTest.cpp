@@ -526,12 +526,13 @@ TEST_P(CodedTypes, DrawEditAndDeleteInTheExamplePlan) {
   EXPECT_EQ(whole, c.wallLines);
 }
 
-// E25 and E26 in the wall finished on both faces, H11 to H13 in the bare wall.
+// E25 and E26 in the wall finished on both faces (picked on the middle of
+// the chamfered and the rebated edge), H11 to H13 in the bare wall.
 const std::string kFinishedWall = "1000,6000\n1500,6100\n1600,5700\n\n1000,6500\n";
 const std::string kBareWall = "9000,0\n9500,100\n9600,-300\n\n9000,500\n";
 const CodedCase kCodedCases[] = {
-    {"E25", kFinishedWall, "1500,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
-    {"E26", kFinishedWall, "1500,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"E25", kFinishedWall, "1514,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"E26", kFinishedWall, "1520,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
     {"H11", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
     {"H12", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
     {"H13", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
