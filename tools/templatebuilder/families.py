@@ -8,14 +8,14 @@ For each type it writes the names the drawing code asks for: the single
 fitting ("a1-1", side "f1-1-1" and "f1-0-1" for F, G and H), the mirror
 ("a6-0") of the types whose sheet offers it, and two to ten coupled windows
 ("a4-2" ... "a4-10", "f14-1-3" ...) of the coupled-window types. A/C/E types
-drawn by code (E25 to E27) and H11 to H13 have none.
+drawn by code (E25 to E27, H11 to H13) have none.
 
 The shapes keep the conventions of templates/make_templates.py (where the
 origin lies, which way x and y run, lines that a dimension drives start at
 the end that stays). It also writes MANIFEST: one line per template with its
-type, whether the drawing code adds WT, the box the fitting fills as
-expressions of the type's values, and the template it mirrors; the model
-tests read it.
+name, its type, "WT" when the drawing code adds the wall thickness, the
+length the fitting spans along the opening as an expression of the type's
+values, and the template it mirrors ("-" for none); the model tests read it.
 
 usage: families.py DUZUZADER.DAT HANDMADE_DIR DESCRIPTION_DIR [BUILDER PRM_DIR]
 """
@@ -24,6 +24,8 @@ import subprocess
 import sys
 from fractions import Fraction
 
+# Run by the build: nothing is to be written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "templates"))
 from make_templates import Template, fmt  # noqa: E402
 
@@ -254,14 +256,14 @@ def pivot(s, x0, x1, w, yt):
 
 
 def louver(s, x0, x1, w, yt):
-    """Slanted slats between two tracks, hung from chains of hangers that
-    share the unit out evenly."""
-    count = max(3, int(s.n(w) / 150))
+    """Slats about 150 apart, slanting across the tracks, hung from two
+    chains of hangers that share the unit out evenly."""
+    count = max(1, int(round(s.n(w) / 150)) - 1)
     step = w / (count + 1)
     xa, xb = x0, x0
     for k in range(count):
         xa, _ = s.run(xa, -30, 1, 0, step, "DEFPOINTS")
-        xb, _ = s.run(xb, -70, 1, 0, step + 30 if k == 0 else step, "DEFPOINTS")
+        xb, _ = s.run(xb, -70, 1, 0, step + step / 4 if k == 0 else step, "DEFPOINTS")
         s.line(xa, -30, xb, -70)
 
 
