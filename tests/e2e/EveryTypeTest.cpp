@@ -2,7 +2,9 @@
 // each in a fresh gcad session with the example folders, checked on the
 // drawing it saves: one detail, its fitting drawn, its record stored. For
 // one type of each family the detail is then edited to a new width (height
-// for F, G and H) and deleted with its wall joined back.
+// for F, G and H) and deleted with its wall joined back. A few rows draw a
+// type mirrored (F, G, H: on the other side) or as coupled windows, which
+// take templates of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,13 +140,28 @@ const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   return &g;
 }
 
+// A row: the type, or the type and its variant, "A6_mirror" or "A4_2" (two
+// coupled windows).
 TEST_P(EveryType, DrawsWithTheExampleFolders) {
-  const std::string type = GetParam();
+  const std::string row = GetParam();
+  const std::string type = row.substr(0, row.find('_'));
+  const std::string variant = row.find('_') == std::string::npos ? "" : row.substr(row.find('_') + 1);
   const char letter = type[0];
-  GcadRun drawn = Run("DUZUZADER\n" + type + "\nok\n" + kPlacement.at(letter) + "cancel\n", kPlan, "drawn.dxf",
-                      kEdits.count(type) > 0);
+  std::string answers, stored;
+  if (variant == "mirror") {
+    answers = std::string("ACE").find(letter) != std::string::npos ? "click 左右反転\n" : "click 上下反転\n";
+    stored = "MIRROR=1";
+  } else if (!variant.empty()) {
+    answers = "pick 連窓 " + variant + "\n";
+    stored = "LWIN=" + variant;
+  }
+  GcadRun drawn = Run("DUZUZADER\n" + type + "\n" + answers + "ok\n" + kPlacement.at(letter) + "cancel\n", kPlan,
+                      "drawn.dxf", kEdits.count(row) > 0);
   const Group* g = CheckDetail(drawn, type);
-  auto edit = kEdits.find(type);
+  if (g && !stored.empty()) {
+    EXPECT_TRUE(Has(drawn.drawing.RecordOf(*g), stored)) << drawn.out;
+  }
+  auto edit = kEdits.find(row);
   if (!g || edit == kEdits.end()) return;
   const Edit& e = edit->second;
   const std::vector<const Entity*> before = FittingLines(drawn.drawing, *g);
@@ -203,6 +220,10 @@ TEST_P(EveryType, DrawsWithTheExampleFolders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePlan, EveryType, ::testing::ValuesIn(ExampleTypes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(ExamplePlanVariants, EveryType,
+                         ::testing::Values("A6_mirror", "A16_mirror", "C2_mirror", "E1_mirror", "A4_2", "A30_3", "C6_2",
+                                           "F14_3", "F1_mirror", "G1_mirror", "H3_mirror"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
