@@ -416,11 +416,13 @@ const Case kCases[] = {
      [](const GcadRun& r) {
        const Drawing& d = r.drawing;
        EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.out;
-       for (const Entity& e : d.entities)
-         if (e.layer != "AXIS" && e.type == "LINE")
+       for (const Entity& e : d.entities) {
+         if (e.layer != "AXIS" && e.type == "LINE") {
            EXPECT_FALSE(e.start.x > 1300 && e.start.x < 3400 && e.start.y > -300 && e.start.y < 300 &&
                         e.end.x > 1300 && e.end.x < 3400 && e.end.y > -300 && e.end.y < 300)
                << e.layer << " " << e.handle;
+         }
+       }
        EXPECT_TRUE(HasLine(d, "WALL", -75, -75, 6075, -75));
        EXPECT_TRUE(HasLine(d, "WALL", 75, 75, 5925, 75));
        EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
