@@ -230,6 +230,19 @@ class DetailRunTest : public DbTest {
     return r;
   }
 
+  // The same run at the terminal: the lines typed on standard input, no script.
+  GcadRun GcadAtTerminal(const std::string& typed) {
+    GcadRun r;
+    KelTempDir::WriteBytes(m_dir / "typed.txt", typed);
+    std::filesystem::remove(m_dir / "out.dxf");
+    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
+                      " --user-data " + (m_dir / "user") + " --open " + (m_dir / "in.dxf") + " --save " +
+                      (m_dir / "out.dxf") + " < " + (m_dir / "typed.txt");
+    r.out = Capture(cmd, r.code);
+    if (r.code == 0) r.drawing = ReadDrawing(m_dir / "out.dxf");
+    return r;
+  }
+
   KelTempDir m_dir;
 };
 
@@ -434,5 +447,21 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, DetailCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// At the terminal a point typed while the sheet is still open (meant for the
+// base point) is refused with what closes the sheet; the sheet stays open and
+// the detail is drawn once it is closed with OK.
+TEST_F(DetailRunTest, APointTypedAtTheOpenSheetSaysWhatClosesIt) {
+  GcadRun r = GcadAtTerminal(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nerror: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, "
+                              "help lists the actions\n"))
+      << r.out;
+  EXPECT_FALSE(Contains(r.out, "unknown action")) << r.out;
+  ASSERT_TRUE(r.drawing.read);
+  std::vector<const Group*> details = r.drawing.Details();
+  ASSERT_EQ(details.size(), 1u) << r.out;
+  ExpectDetail(r.drawing, *details[0], "A11", "KEL_FITTING");
+}
 
 }  // namespace
