@@ -1,7 +1,6 @@
 // What each command leaves in the host's system variables when it ends
-// early: restored where the command writes them back, left as the command
-// set them where it does not. The dialog library is the real one, loaded
-// from the build's folder.
+// early: the user's values, however the command ended. The dialog library is
+// the real one, loaded from the build's folder.
 #include <filesystem>
 #include <string>
 
@@ -77,13 +76,13 @@ TEST_F(SystemVariableTest, ClosingTheSheetAtOnceWritesAllFourBack) {
   }
 }
 
-TEST_F(SystemVariableTest, ATypeWithoutSettingsEndsTheRunWithoutWritingBack) {
+TEST_F(SystemVariableTest, ATypeWithoutSettingsEndsTheRunAndWritesAllFourBack) {
   KelTestUiDriver ui;
   Rec().PushAnswer(EditorAnswer::Text(L"A99"));
   EXPECT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
   EXPECT_EQ(Boxes(), (std::vector<CString>{L"指定された建具のタイプは存在しないタイプか又は初期設定が存在しません"}));
   EXPECT_NE(Rec().Transcript().Find(L"\n 指定された建具のタイプは存在しないタイプか又は初期設定が存在しません : \n"), -1);
-  Expect({0, 7, 0, 0});
+  Expect(kBefore);
 }
 
 TEST_F(SystemVariableTest, AMissingDialogLibraryEndsTheRunBeforeAnythingChanges) {
@@ -121,20 +120,22 @@ TEST_F(SystemVariableTest, AnEditThatPicksNothingWritesBackAndTheLispCallUndoesN
   }
 }
 
-TEST_F(SystemVariableTest, ADeleteCancelledAtACornerLeavesItsSettingsAndAnswersT) {
+TEST_F(SystemVariableTest, ADeleteCancelledAtACornerWritesAllFourBackAndAnswersT) {
   struct Case {
+    const char* name;
     std::vector<EditorAnswer> answers;
   } cases[] = {
-      {{EditorAnswer::Cancel()}},
-      {{EditorAnswer::Point(0, 0), EditorAnswer::Cancel()}},
+      {"first corner", {EditorAnswer::Cancel()}},
+      {"second corner", {EditorAnswer::Point(0, 0), EditorAnswer::Cancel()}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Rec().Clear();
     Set(kBefore);
     for (const EditorAnswer& a : c.answers) Rec().PushAnswer(a);
     EXPECT_EQ(CommandLine::RunLine(L"(wdtldel)"), RTNORM);
     EXPECT_EQ(Rec().LastLispResult(), L"T");
-    Expect({0, 0, 0, 0});
+    Expect(kBefore);
   }
 }
 
