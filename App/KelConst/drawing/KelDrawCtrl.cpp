@@ -5,7 +5,7 @@
 #include "KelAngle.h"
 #include "KelDrawMessages.h"
 #include "KelFigure.h"
-#include "KelImportParametric.h"
+#include "KelTemplateLoad.h"
 #include "gchost.h"
 #include "wcrt.h"
 
@@ -266,6 +266,16 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
       AfxMessageBox(text);
       return false;
     }
+    // Read before anything is drawn: a template that cannot be read or holds
+    // nothing to draw must not leave a frame and a cut wall behind.
+    ReleaseManager();
+    BYTE bOldVersion = 0;
+    m_pManager = KelLoadTemplate(path, bOldVersion);
+    if (!m_pManager) {
+      AfxMessageBox(KELDRAW_MSG_BAD_VALUES);
+      m_arxif.Print(KELDRAW_MSG_BAD_VALUES);
+      return false;
+    }
   }
 
   KelDrawingGroup drawingGroup(m_frame, m_lineDrawer, m_arcDrawer);
@@ -301,12 +311,6 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   }
 
   if (mode != kModeByCode) {
-    ReleaseManager();
-    {
-      KelImportParametric loader;
-      loader.m_strPath = path;
-      m_pManager = loader.Load();
-    }
     if (!m_pManager || !m_pManager->SetParameters(&m_arrParamList) || !m_pManager->Compute())
       return FailDrawn(m_arxif, KELDRAW_MSG_BAD_VALUES);
 
