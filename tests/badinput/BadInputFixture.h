@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,3 +78,6 @@ class BadInputTest : public kelrun::GcadPlanTest, public ::testing::WithParamInt
 };
 
 inline std::string BadInputRowName(const ::testing::TestParamInfo<BadInputRow>& info) { return info.param.name; }
+
+// Rows print as their names in test reports.
+inline void PrintTo(const BadInputRow& row, std::ostream* os) { *os << row.name; }
