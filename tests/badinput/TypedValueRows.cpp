@@ -1,0 +1,89 @@
+// Values typed at the sheets and prompts, or stored in DUZUZADER.DAT, that
+// no drawing may take: numbers that are not finite, absurd sizes, negative
+// dimensions, and lines that are not text.
+#include "BadInputFixture.h"
+
+namespace {
+
+const std::string kBadValue = "\n 不正な値が入力されました : \n";
+const std::string kBadValueInEdit = "\n 不正な値が入力されました : Kelvra-VEX\n";
+
+const std::string kNines(400, '9');
+const std::string kNegative = "負の値は入力できません";
+
+// What DUZUZADER.DAT holds under a key of a section after the run.
+std::string DatValue(const std::string& dat, const std::string& section, const std::string& key) {
+  size_t at = dat.find("[" + section + "]");
+  if (at == std::string::npos) return "<no section>";
+  const size_t end = dat.find("\n[", at);
+  at = dat.find("\n" + key + "=", at);
+  if (at == std::string::npos || (end != std::string::npos && at > end)) return "<no key>";
+  at += key.size() + 2;
+  return dat.substr(at, dat.find('\n', at) - at);
+}
+
+// The A11 width is still the example's.
+void WidthKept(const BadInputRun& r) { EXPECT_EQ(DatValue(r.dat, "A11", "W"), "1690"); }
+
+std::vector<BadInputRow> TypedValueRows() {
+  const std::string edit = "WDTLEDIT\n2000,30\n";
+  return {
+      BadInputRow("LettersInTheWidth", kBadInputStartA11 + "set Ｗ 12a\nok\ncancel\n").Says(kBadValue),
+      BadInputRow("AGoodWidthIsDrawn", kBadInputStartA11 + "set Ｗ 1200\n" + kBadInputBottomA11 + "cancel\n")
+          .Draws("A11")
+          .Checking([](const BadInputRun& r) { EXPECT_EQ(DatValue(r.dat, "A11", "W"), "1200"); }),
+      BadInputRow("EditClosedAtOnceOnADetail", edit + "cancel\n").From(BadInputStart::kA11Detail),
+
+      // Numbers that do not read as finite, and sizes beyond the bound.
+      BadInputRow("WidthThatIsNotFinite", kBadInputStartA11 + "set Ｗ " + kNines + "\nok\ncancel\n")
+          .Says(kBadValue)
+          .Checking(WidthKept),
+      BadInputRow("WidthBeyondTheBound", kBadInputStartA11 + "set Ｗ 100000000000000000000\nok\ncancel\n")
+          .Says(kBadValue)
+          .Checking(WidthKept),
+      BadInputRow("CountBeyondTheBound", kBadInputStartA11 + "tab 詳細\nset Ｎ 999999999999\nok\ncancel\n")
+          .Says(kBadValue),
+      BadInputRow("WidthAtTheBoundIsTaken", kBadInputStartA11 + "set Ｗ 1000000000\nok\n*cancel*\ncancel\n")
+          .Says("基準点を取得できません")
+          .Checking([](const BadInputRun& r) { EXPECT_EQ(DatValue(r.dat, "A11", "W"), "1000000000"); }),
+      BadInputRow("StoredWidthThatIsNotFinite", kBadInputStartA11 + "ok\ncancel\n")
+          .Says(kBadValue)
+          .WithDat({{"A11", "W", kNines}}),
+      BadInputRow("EditedWidthThatIsNotFinite", edit + "set Ｗ " + kNines + "\nok\ncancel\n")
+          .Says(kBadValueInEdit)
+          .From(BadInputStart::kA11Detail)
+          .Checking(WidthKept),
+      BadInputRow("RecordedWidthThatIsNotFinite", edit + "ok\ncancel\n")
+          .Says(kBadValueInEdit)
+          .From(BadInputStart::kA11Detail)
+          .WithDrawing({{"W0=1690", "W0=" + kNines}}),
+
+      // Negative dimensions; the markers of the ini file keep their meaning.
+      BadInputRow("NegativeWidthTyped", kBadInputStartA11 + "set Ｗ -5\nok\ncancel\n")
+          .Says(kBadValue)
+          .Checking([](const BadInputRun& r) {
+            EXPECT_TRUE(kelrun::Contains(r.run.out, kNegative)) << r.run.out;
+            WidthKept(r);
+          }),
+      BadInputRow("MarkerTypedAsWidth", kBadInputStartA11 + "set Ｗ -1\nok\ncancel\n").Says(kBadValue),
+      BadInputRow("MarkerTypedAsADetailValue", kBadInputStartA11 + "tab 詳細\nset Ｎ -9\nok\ncancel\n")
+          .Says(kBadValue),
+      BadInputRow("StoredNegativeWidth", kBadInputStartA11 + "ok\ncancel\n")
+          .Says(kBadValue)
+          .WithDat({{"A11", "W", "-5"}}),
+      BadInputRow("StoredMarkersAreDrawn", kBadInputStartA11 + kBadInputBottomA11 + "cancel\n")
+          .Draws("A11")
+          .WithDat({{"A11", "L2", "-1"}, {"A11", "T5", "-9"}}),
+      BadInputRow("NegativeWidthInTheEditSheet", edit + "set Ｗ -5\nok\ncancel\n")
+          .Says(kBadValueInEdit)
+          .From(BadInputStart::kA11Detail),
+      BadInputRow("RecordedNegativeWidth", edit + "ok\ncancel\n")
+          .Says(kBadValueInEdit)
+          .From(BadInputStart::kA11Detail)
+          .WithDrawing({{"W0=1690", "W0=-5"}}),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedValues, BadInputTest, ::testing::ValuesIn(TypedValueRows()), BadInputRowName);
+
+}  // namespace
