@@ -45,6 +45,8 @@ struct BadInputRow {
   std::vector<std::pair<std::string, std::string>> drawing;  // text of the starting drawing replaced
   bool terminal = false;  // the script is typed at the terminal, not run as a script file
   std::function<void(const BadInputRun&)> check;  // further checks, when any
+  std::function<void(const std::string&)> before;  // prepares the row's folder (data/ below it) last
+  std::function<void(const BadInputRun&)> leaves;  // checks the saved drawing in place of the two outcomes above
 
   BadInputRow(std::string n, std::string s) : name(std::move(n)), script(std::move(s)) {}
   BadInputRow& Says(std::string m) { message = std::move(m); return *this; }
@@ -57,6 +59,8 @@ struct BadInputRow {
   }
   BadInputRow& Typed() { terminal = true; return *this; }
   BadInputRow& Checking(std::function<void(const BadInputRun&)> f) { check = std::move(f); return *this; }
+  BadInputRow& Before(std::function<void(const std::string&)> f) { before = std::move(f); return *this; }
+  BadInputRow& Leaves(std::function<void(const BadInputRun&)> f) { leaves = std::move(f); return *this; }
 };
 
 // What a row's run left.

@@ -36,9 +36,11 @@ BadInputRun BadInputTest::Run(const BadInputRow& row) {
   for (const BadInputKey& k : row.dat)
     EXPECT_TRUE(WritePrivateProfileStringW(CString::FromUtf8(k.section), CString::FromUtf8(k.key),
                                            CString::FromUtf8(k.value), CString::FromUtf8(dat)));
+  if (row.before) row.before(m_dir.Path().string());
   r.start = ReadDrawing(open);
   r.run = Gcad(PathLine(KEL_BADINPUT_TEMPLATES) + row.script, open, row.terminal);
-  r.dat = KelTempDir::ReadBytes(dat);
+  // A FIFO in its place would hold the reading up for good.
+  r.dat = std::filesystem::is_regular_file(dat) ? KelTempDir::ReadBytes(dat) : std::string();
   return r;
 }
 
@@ -50,7 +52,9 @@ TEST_P(BadInputTest, SavedDrawing) {
   if (!row.message.empty()) {
     EXPECT_TRUE(Contains(r.run.out, row.message)) << r.run.out;
   }
-  if (row.detail.empty()) {
+  if (row.leaves) {
+    row.leaves(r);
+  } else if (row.detail.empty()) {
     ExpectSameDrawing(r.start, r.run.drawing);
   } else {
     const std::vector<const Group*> was = r.start.Details();
