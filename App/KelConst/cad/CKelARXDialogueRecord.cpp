@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "KelValueBound.h"
 #include "wcrt.h"
 
 namespace {
@@ -105,10 +106,6 @@ void ParsePlanPoint(const CString& strValue, double pt[3]) {
   pt[2] = 0.0;
 }
 
-// Placement values further out than this are no drawing's: a record that
-// holds one would move the detail away.
-const double kPlacementBound = 1e9;
-
 // The text (blanks at both ends dropped) as one number and nothing else.
 bool ReadNumber(CString strText, double& dOut) {
   strText.Trim(L' ');
@@ -118,9 +115,8 @@ bool ReadNumber(CString strText, double& dOut) {
   return !text.empty() && r.ec == std::errc() && r.ptr == pEnd;
 }
 
-bool ReadBounded(const CString& strText, double& dOut) {
-  return ReadNumber(strText, dOut) && std::isfinite(dOut) && std::fabs(dOut) <= kPlacementBound;
-}
+// A placement value beyond the bound would move the detail away.
+bool ReadBounded(const CString& strText, double& dOut) { return ReadNumber(strText, dOut) && KelIsDrawableValue(dOut); }
 
 bool ReadWhole(const CString& strText, int& nOut) {
   double d = 0.0;
