@@ -130,6 +130,10 @@ std::vector<BadInputRow> FileAndRecordRows() {
           .Says(kNoWallLayer)
           .From(BadInputStart::kA11Detail)
           .WithDat({{"DEF_LAYER", "LIST_DST", ""}}),
+      BadInputRow("DeleteWithBlankWallLayers", "WDTLDEL\n")
+          .Says(kNoWallLayer)
+          .From(BadInputStart::kA11Detail)
+          .WithDat({{"DEF_LAYER", "LIST_DST", ", ,"}}),
       BadInputRow("DeleteWithoutWallLayers", "WDTLDEL\n")
           .Says(kNoWallLayer)
           .From(BadInputStart::kA11Detail)

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <thread>
 #include <string>
+#include <thread>
 
 inline bool KelMakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0666) == 0; }
 

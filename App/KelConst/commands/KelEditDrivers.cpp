@@ -278,8 +278,10 @@ int DeleteDetails() {
   // Without a wall layer no wall line could be joined again: the openings
   // would stay in the walls once the details are gone.
   bool bAnyLayer = false;
-  for (INT_PTR i = 0; i < arxif.CKelARXObject::m_arrLayerNames.GetSize() && !bAnyLayer; ++i)
-    bAnyLayer = !arxif.CKelARXObject::m_arrLayerNames[i].IsEmpty();
+  for (INT_PTR i = 0; i < arxif.CKelARXObject::m_arrLayerNames.GetSize() && !bAnyLayer; ++i) {
+    CString strName = arxif.CKelARXObject::m_arrLayerNames[i];
+    bAnyLayer = !strName.Trim().IsEmpty();
+  }
   if (!bAnyLayer) {
     gcutPrintText(KELCMD_PRINT_NO_WALL_LAYER);
     return 1;
