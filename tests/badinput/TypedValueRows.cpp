@@ -127,6 +127,33 @@ std::vector<BadInputRow> ScreenValueRows() {
   };
 }
 
+// A line holding a NUL byte, typed at the terminal, is refused as no text and
+// the prompt takes the next line; nothing drawn before is lost.
+std::vector<BadInputRow> NotTextRows() {
+  using namespace std::string_literals;
+  return {
+      BadInputRow("NulLineAtTheSheet", kBadInputStartA11 + "ok\0\n"s + kBadInputBottomA11 + "cancel\n")
+          .Typed()
+          .Says("Line 4 is not text (it holds a NUL byte); it was ignored.\nDialog> ")
+          .Draws("A11"),
+      BadInputRow("NulLineAtAPointPrompt",
+                  kBadInputStartA11 + "ok\n1000,\0\n"s + "1000,0\n1500,-200\n1600,200\n\n1500,300\ncancel\n")
+          .Typed()
+          .Says("Line 5 is not text (it holds a NUL byte); it was ignored.\n 基準点を指示：")
+          .Draws("A11"),
+      BadInputRow("NulLineAfterADetail",
+                  kBadInputStartA11 + kBadInputBottomA11 + "cancel\n\0\n"s + "_u\0\n"s)
+          .Typed()
+          .Says("Line 11 is not text (it holds a NUL byte); it was ignored.\nCommand: ")
+          .Draws("A11")
+          .Checking([](const BadInputRun& r) {
+            EXPECT_TRUE(kelrun::Contains(r.run.out, "Line 12 is not text")) << r.run.out;
+          }),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(NotText, BadInputTest, ::testing::ValuesIn(NotTextRows()), BadInputRowName);
+
 INSTANTIATE_TEST_SUITE_P(ScreenValues, BadInputTest, ::testing::ValuesIn(ScreenValueRows()), BadInputRowName);
 
 INSTANTIATE_TEST_SUITE_P(TypedValues, BadInputTest, ::testing::ValuesIn(TypedValueRows()), BadInputRowName);
