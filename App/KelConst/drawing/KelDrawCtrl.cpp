@@ -252,6 +252,14 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   m_arcDrawer.m_pFacade = &m_arxif;
   SelectMode();
 
+  // A width measured on screen, like a typed one, is drawn only when it is
+  // finite and within the drawing bound; nothing is drawn yet.
+  if (!KelParamsWithinBound(m_params, KEL_ACE_PARAMS)) {
+    AfxMessageBox(KELDRAW_MSG_BAD_VALUES);
+    m_arxif.Print(KELDRAW_MSG_BAD_VALUES);
+    return false;
+  }
+
   const int mode = m_frame.m_nMode;
   CString path;
   if (mode != kModeByCode) {
@@ -311,7 +319,8 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   }
 
   if (mode != kModeByCode) {
-    if (!m_pManager || !m_pManager->SetParameters(&m_arrParamList) || !m_pManager->Compute())
+    if (!m_pManager || !m_pManager->SetParameters(&m_arrParamList) || !m_pManager->Compute() ||
+        !KelFiguresWithinBound(m_pManager->GetResultFigures(), m_frame.m_ptFitOrigin[0], m_frame.m_ptFitOrigin[1]))
       return FailDrawn(m_arxif, KELDRAW_MSG_BAD_VALUES);
 
     group.CreateGroup(KELDRAW_GROUP_FIT);

@@ -1,6 +1,7 @@
 #include "CKelCSDrawFit.h"
 
 #include "KelCSMessages.h"
+#include "KelDrawRecords.h"
 #include "KelFolders.h"
 #include "KelTemplateLoad.h"
 
@@ -86,7 +87,8 @@ bool CKelCSDrawFit::DrawFit(CKelARXGroup& group) {
     }
   }
 
-  if (m_pManager->SetParameters(&m_arrParamList) == 0 || m_pManager->Compute() == 0) {
+  if (m_pManager->SetParameters(&m_arrParamList) == 0 || m_pManager->Compute() == 0 ||
+      !KelFiguresWithinBound(m_pManager->GetResultFigures(), m_ptBase[0], m_ptBase[1])) {
     Fail(KELCS_MSG_BAD_VALUES);
     return false;
   }
