@@ -109,6 +109,9 @@ def fgh(letter, n):
             v["W2"] = "300"
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
+        if n in (9, 10):
+            # The three-sided frames: W1 is the head beyond the opening.
+            v["W1"] = "40"
         if n in (11, 12):
             # The far return of an opening: an edit of type H redraws it 40 deep
             # whatever the sheet says, so the first drawing agrees with it. D1

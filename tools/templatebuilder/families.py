@@ -453,6 +453,12 @@ def fgh_template(name, typ, values, count):
             x, _ = s.run(0, 10, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
             s.run(x, 10, 0, 1, V("H") - 20, at=0.3)
         along = V("H") + 35
+    elif number >= 9:
+        # A frame on three sides: the opening H from the origin and the head
+        # W1 beyond it, the lengths the drawing code cuts the wall for.
+        depth = V("WT") if typ in WT_TYPES else V("D")
+        section(s, depth, [V("H"), V("W1")])
+        along = V("H") + V("W1")
     else:
         depth = V("WT") if typ in WT_TYPES else V("D")
         section(s, depth, [20, V("H"), 40])
