@@ -61,6 +61,19 @@ class DetailRunTest : public DbTest {
     return RunGcad(m_dir.Path().string(), text, open.empty() ? m_dir / "in.dxf" : open);
   }
 
+  // The same run at the terminal: the lines typed on standard input, no script.
+  GcadRun GcadAtTerminal(const std::string& typed) {
+    GcadRun r;
+    KelTempDir::WriteBytes(m_dir / "typed.txt", typed);
+    std::filesystem::remove(m_dir / "out.dxf");
+    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
+                      " --user-data " + (m_dir / "user") + " --open " + (m_dir / "in.dxf") + " --save " +
+                      (m_dir / "out.dxf") + " < " + (m_dir / "typed.txt");
+    r.out = Capture(cmd, r.code);
+    if (r.code == 0) r.drawing = ReadDrawing(m_dir / "out.dxf");
+    return r;
+  }
+
   KelTempDir m_dir;
 };
 
@@ -247,11 +260,13 @@ const Case kCases[] = {
      [](const GcadRun& r) {
        const Drawing& d = r.drawing;
        EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.out;
-       for (const Entity& e : d.entities)
-         if (e.layer != "AXIS" && e.type == "LINE")
+       for (const Entity& e : d.entities) {
+         if (e.layer != "AXIS" && e.type == "LINE") {
            EXPECT_FALSE(e.start.x > 1300 && e.start.x < 3400 && e.start.y > -300 && e.start.y < 300 &&
                         e.end.x > 1300 && e.end.x < 3400 && e.end.y > -300 && e.end.y < 300)
                << e.layer << " " << e.handle;
+         }
+       }
        EXPECT_TRUE(HasLine(d, "WALL", -75, -75, 6075, -75));
        EXPECT_TRUE(HasLine(d, "WALL", 75, 75, 5925, 75));
        EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
@@ -370,5 +385,21 @@ const CodedCase kCodedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, CodedTypes, ::testing::ValuesIn(kCodedCases),
                          [](const ::testing::TestParamInfo<CodedCase>& info) { return std::string(info.param.type); });
+
+// At the terminal a point typed while the sheet is still open (meant for the
+// base point) is refused with what closes the sheet; the sheet stays open and
+// the detail is drawn once it is closed with OK.
+TEST_F(DetailRunTest, APointTypedAtTheOpenSheetSaysWhatClosesIt) {
+  GcadRun r = GcadAtTerminal(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nerror: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, "
+                              "help lists the actions\n"))
+      << r.out;
+  EXPECT_FALSE(Contains(r.out, "unknown action")) << r.out;
+  ASSERT_TRUE(r.drawing.read);
+  std::vector<const Group*> details = r.drawing.Details();
+  ASSERT_EQ(details.size(), 1u) << r.out;
+  ExpectDetail(r.drawing, *details[0], "A11", "KEL_FITTING");
+}
 
 }  // namespace
