@@ -574,9 +574,18 @@ def main(argv):
             for path in (os.path.join(prmdir, name + ".prm"), os.path.join(descdir, name + ".txt")):
                 if os.path.exists(path):
                     os.remove(path)
-        for name in sorted(templates):
-            subprocess.run([builder, os.path.join(descdir, name + ".txt"), os.path.join(prmdir, name + ".prm")],
-                           check=True)
+        # A few builders at once, each taking its share of the templates.
+        names = sorted(templates)
+        shares = max(1, min(6, os.cpu_count() or 1))
+        runs = []
+        for k in range(shares):
+            pairs = []
+            for name in names[k::shares]:
+                pairs += [os.path.join(descdir, name + ".txt"), os.path.join(prmdir, name + ".prm")]
+            if pairs:
+                runs.append(subprocess.Popen([builder] + pairs))
+        if any([run.wait() != 0 for run in runs]):
+            return 1
     with open(manifest, "w", encoding="utf-8", newline="\n") as f:
         f.write("".join(line + "\n" for _, (_, line) in sorted(templates.items())))
     return 0
