@@ -94,8 +94,14 @@ def fgh(letter, n):
         v["L"] = "1690"
     if letter == "F" and n in (6, 7):
         v["H1"] = "400"
+    if letter == "F":
+        # F14's wall allowances for every F, so that the jamb stands beside
+        # the wall's end; numbers 1 to 9, whose frame is 20 deeper, reach 20
+        # further.
+        v.update(L4="45" if n <= 9 else "25", T3="10", T6="15")
     if letter == "G":
-        v.update(D1="60", L3="-9", T6="-9")
+        # G3's allowance for every G: the lining stands in the opening.
+        v.update(D1="60", L3="-9", T6="-9", L4="10")
     if letter == "H":
         v.update(H="2000", W1="800", D="120", L1="30", L2="30", L3="-9", L5="20", T2="-9", T6="10",
                  N1="2", N2="-9")
@@ -103,6 +109,9 @@ def fgh(letter, n):
             v["W2"] = "300"
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
+        if n in (9, 10):
+            # The three-sided frames: W1 is the head beyond the opening.
+            v["W1"] = "40"
         if n in (11, 12):
             # The far return of an opening: an edit of type H redraws it 40 deep
             # whatever the sheet says, so the first drawing agrees with it. D1
