@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "GcadSession.h"
+#include "GcadPlanRun.h"
 #include "KelTempDir.h"
 
 namespace {
 
+using namespace kelrun;
 namespace fs = std::filesystem;
 
 const std::string kSource = KEL_TEST_SOURCE_DIR;
@@ -85,7 +86,7 @@ class EveryType : public ::testing::TestWithParam<std::string> {
   GcadRun Run(const std::string& script, const std::string& open, const std::string& name, bool audit) {
     GcadRun r = RunGcad(m_dir.Path().string(),
                         "(wdtlpath \"" + std::string(KEL_E2E_TEMPLATES) + "\" \"" + (m_dir / "data") + "\")\n" + script, open,
-                        audit);
+                        false, audit ? KEL_E2E_PYTHON : nullptr);
     if (r.code == 0) fs::copy_file(m_dir / "out.dxf", m_dir / name, fs::copy_options::overwrite_existing);
     return r;
   }
