@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,5 +196,112 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, DetailCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Types whose fitting is drawn by code, with no template: drawn into the
+// example plan, edited and deleted there, each run on the drawing the one
+// before saved. Nothing of theirs stands on the fitting layer, yet the
+// record must be on the detail or it can never be edited.
+struct CodedCase {
+  const char* type;
+  std::string placement;  // answers after the sheet's ok
+  std::string pick;       // a point on the detail for the edit
+  std::string edit;       // the sheet action that changes the width or height
+  std::string recorded;   // the record line it leaves
+  double shrink;          // how much nearer the opening's far end comes
+  std::string window;     // two corners around the detail for the delete
+  double wallLow, wallHigh;  // the wall run the detail stands in (y of its lines)
+  size_t wallLines;
+};
+
+void PrintTo(const CodedCase& c, std::ostream* os) { *os << c.type; }
+
+class CodedTypes : public DetailRunTest, public ::testing::WithParamInterface<CodedCase> {
+ protected:
+  std::string ExamplePlan() const { return std::string(KEL_TEST_SOURCE_DIR) + "/examples/walls.dxf"; }
+
+  // The one detail of a drawing, with its record on one of its own entities.
+  static const Group* TheDetail(const GcadRun& r, const std::string& type) {
+    const Drawing& d = r.drawing;
+    std::vector<const Group*> details = d.Details();
+    EXPECT_EQ(details.size(), 1u) << r.out;
+    if (details.size() != 1) return nullptr;
+    const Group& g = *details[0];
+    EXPECT_EQ(g.description, g.name);
+    std::vector<std::string> record = d.RecordOf(g);
+    EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << r.out;
+    EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
+    EXPECT_EQ(record.size(), 50u);
+    return &g;
+  }
+
+  static void Extent(const Drawing& d, const Group& g, double& minX, double& maxX) {
+    minX = 1e9, maxX = -1e9;
+    for (const std::string& h : g.members)
+      if (const Entity* e = d.ByHandle(h))
+        if (e->type == "LINE") {
+          minX = std::min({minX, e->start.x, e->end.x});
+          maxX = std::max({maxX, e->start.x, e->end.x});
+        }
+  }
+};
+
+TEST_P(CodedTypes, DrawEditAndDeleteInTheExamplePlan) {
+  const CodedCase& c = GetParam();
+
+  GcadRun drawn = Gcad(PathLine() + "DUZUZADER\n" + c.type + "\nok\n" + c.placement + "cancel\n", ExamplePlan());
+  ASSERT_EQ(drawn.code, 0) << drawn.out;
+  EXPECT_TRUE(drawn.audited) << drawn.auditOut;
+  EXPECT_FALSE(Contains(drawn.out, "詳細建具への情報設定に失敗しました")) << drawn.out;
+  const Group* g = TheDetail(drawn, c.type);
+  ASSERT_NE(g, nullptr);
+  double minX = 0, maxX = 0;
+  Extent(drawn.drawing, *g, minX, maxX);
+  std::filesystem::copy_file(m_dir / "out.dxf", m_dir / "drawn.dxf");
+
+  // The edit finds the record, erases the detail and redraws it in place
+  // with the new value.
+  GcadRun edited = Gcad(PathLine() + "WDTLEDIT\n" + c.pick + "\n" + c.edit + "\nok\n", m_dir / "drawn.dxf");
+  ASSERT_EQ(edited.code, 0) << edited.out;
+  EXPECT_TRUE(edited.audited) << edited.auditOut;
+  EXPECT_FALSE(Contains(edited.out, "オブジェクト情報が存在しません")) << edited.out;
+  const Group* e = TheDetail(edited, c.type);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(e->name, g->name);
+  EXPECT_TRUE(Has(edited.drawing.RecordOf(*e), c.recorded)) << edited.out;
+  double editedMinX = 0, editedMaxX = 0;
+  Extent(edited.drawing, *e, editedMinX, editedMaxX);
+  EXPECT_NEAR(editedMinX, minX, 1e-6);
+  EXPECT_NEAR(editedMaxX, maxX - c.shrink, 1e-6);
+
+  // The delete takes the detail and joins its wall back whole.
+  GcadRun deleted = Gcad(PathLine() + "WDTLDEL\n" + c.window, m_dir / "drawn.dxf");
+  ASSERT_EQ(deleted.code, 0) << deleted.out;
+  EXPECT_TRUE(deleted.audited) << deleted.auditOut;
+  EXPECT_TRUE(deleted.drawing.Details().empty()) << deleted.out;
+  size_t whole = 0, inRun = 0;
+  for (const Entity* w : deleted.drawing.OnLayer("WALL"))
+    if (w->start.y >= c.wallLow - 1e-6 && w->start.y <= c.wallHigh + 1e-6 && w->end.y >= c.wallLow - 1e-6 &&
+        w->end.y <= c.wallHigh + 1e-6) {
+      ++inRun;
+      if (std::abs(std::abs(w->end.x - w->start.x) - 14000) < 1e-6) ++whole;
+    }
+  EXPECT_EQ(inRun, c.wallLines) << deleted.out;
+  EXPECT_EQ(whole, c.wallLines);
+}
+
+// E25 and E26 in the wall finished on both faces (picked on the middle of
+// the chamfered and the rebated edge), H11 to H13 in the bare wall.
+const std::string kFinishedWall = "1000,6000\n1500,6100\n1600,5700\n\n1000,6500\n";
+const std::string kBareWall = "9000,0\n9500,100\n9600,-300\n\n9000,500\n";
+const CodedCase kCodedCases[] = {
+    {"E25", kFinishedWall, "1514,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"E26", kFinishedWall, "1520,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"H11", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+    {"H12", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+    {"H13", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, CodedTypes, ::testing::ValuesIn(kCodedCases),
+                         [](const ::testing::TestParamInfo<CodedCase>& info) { return std::string(info.param.type); });
 
 }  // namespace

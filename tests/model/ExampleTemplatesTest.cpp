@@ -226,10 +226,11 @@ TEST(ExampleTemplatesTest, RecomputeWholeAtDefaultAndOtherValues) {
        [](const KelCoordinate& p, Values& v) { return KelCoordinate(v["W"] - p.GetX(), p.GetY(), 0); }},
       {"c11-1", "C11", false, [](Values& v) { return Box{0, -v["H"], v["W"], 0}; }},
       {"c11-2", "C11", false, [](Values& v) { return Box{0, -v["H"], v["W"], 0}; }},
-      // Doors: the jambs either side of the opening and the leaf standing open.
-      {"e4-1", "E4", true, [](Values& v) { return Box{0, -(v["WT"] + 2 * v["t2"]), v["W"] + 30, v["W"]}; }},
-      {"e6-1", "E6", false, [](Values& v) { return Box{0, -v["H"], v["W"] + 30, v["W"]}; }},
-      {"e6-0", "E6", false, [](Values& v) { return Box{0, -v["H"], v["W"] + 30, v["W"]}; }, "e6-1",
+      // Doors: the jambs either side of the opening, their flanges 40 wide
+      // over the wall's face, and the leaf standing open.
+      {"e4-1", "E4", true, [](Values& v) { return Box{-40, -(v["WT"] + 2 * v["t2"]), v["W"] + 70, v["W"]}; }},
+      {"e6-1", "E6", false, [](Values& v) { return Box{-40, -v["H"], v["W"] + 70, v["W"]}; }},
+      {"e6-0", "E6", false, [](Values& v) { return Box{-40, -v["H"], v["W"] + 70, v["W"]}; }, "e6-1",
        [](const KelCoordinate& p, Values& v) { return KelCoordinate(v["W"] + 30 - p.GetX(), p.GetY(), 0); }},
       {"f14-1-1", "F14", false, [](Values& v) { return Box{0, 0, v["D"], 25 + v["H"]}; }},
       {"f14-0-1", "F14", false, [](Values& v) { return Box{0, -(25 + v["H"]), v["D"], 0}; }, "f14-1-1", MirrorY},

@@ -25,10 +25,11 @@ TEST(MessageBox, GoesToTheDriverAndTheOutputLine) {
   // No driver: recorded and answered OK.
   EXPECT_EQ(MessageBoxW(nullptr, L"DLL Read Error 1", L"KelGUI", MB_OK), IDOK);
   AnsweringDriver driver;
-  KelSetUiDriver(&driver);
-  EXPECT_EQ(MessageBox(nullptr, L"DLL Read Error 2", L"KelGUI", MB_YESNO | MB_ICONQUESTION), IDNO);
-  EXPECT_EQ(MessageBoxW(nullptr, L"x", nullptr, MB_OK), IDNO);
-  KelSetUiDriver(nullptr);
+  {
+    KelUiDriverScope installed(&driver);
+    EXPECT_EQ(MessageBox(nullptr, L"DLL Read Error 2", L"KelGUI", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBoxW(nullptr, L"x", nullptr, MB_OK), IDNO);
+  }
   KelSetMessageBoxSink(nullptr);
   EXPECT_EQ(lines, (std::vector<std::string>{"KelGUI: DLL Read Error 1", "KelGUI: DLL Read Error 2", "Error: x"}));
   EXPECT_EQ(driver.asked, (std::vector<std::string>{"DLL Read Error 2|KelGUI|36", "x|Error|0"}));
