@@ -31,7 +31,11 @@ KelUiDriverScope::~KelUiDriverScope() {
                   installed.end());
 }
 
-void KelSetMessageBoxSink(std::function<void(const CString&, const CString&)> sink) { Sink() = std::move(sink); }
+std::function<void(const CString&, const CString&)> KelSetMessageBoxSink(
+    std::function<void(const CString&, const CString&)> sink) {
+  std::swap(Sink(), sink);
+  return sink;
+}
 
 int KelShowMessageBox(const CString& text, const CString& caption, UINT type) {
   KelUiTrace(L"MessageBox " + text);

@@ -40,7 +40,9 @@ class KelUiDriver {
 KelUiDriver* KelGetUiDriver();
 
 // Every message box is also written as a line to this sink (the host sets it).
-void KelSetMessageBoxSink(std::function<void(const CString& text, const CString& caption)> sink);
+// Returns the sink it replaces, for one who sets a sink for a while to put back.
+std::function<void(const CString& text, const CString& caption)> KelSetMessageBoxSink(
+    std::function<void(const CString& text, const CString& caption)> sink);
 // Shows a message box through the driver and the sink; IDOK when no driver.
 int KelShowMessageBox(const CString& text, const CString& caption, UINT type);
 // Passes an event line to the installed driver.

@@ -10,19 +10,37 @@
 #include <string>
 #include <vector>
 
-#include "GcadPlanRun.h"
+#include "GcadSession.h"
+#include "KelTempDir.h"
 
 namespace {
 
-using namespace kelrun;
-
-class DetailRunTest : public GcadPlanTest {
+// The drawing every run starts from: the plan of walls the whole-run tests
+// share.
+class DetailRunTest : public kelrun::GcadPlanTest {
  protected:
+  // The first line of every script: the template and data folders.
   std::string PathLine(const std::string& templates = KEL_E2E_TEMPLATES) const {
     return GcadPlanTest::PathLine(templates);
   }
+
   GcadRun Gcad(const std::string& script, const std::string& open = "") {
-    return GcadPlanTest::Gcad(script, open, false, KEL_E2E_PYTHON);
+    std::string text = script;
+    for (size_t at; (at = text.find("@DATA@")) != std::string::npos;) text.replace(at, 6, m_dir / "data");
+    return RunGcad(m_dir.Path().string(), text, open.empty() ? m_dir / "in.dxf" : open);
+  }
+
+  // The same run at the terminal: the lines typed on standard input, no script.
+  GcadRun GcadAtTerminal(const std::string& typed) {
+    GcadRun r;
+    KelTempDir::WriteBytes(m_dir / "typed.txt", typed);
+    std::filesystem::remove(m_dir / "out.dxf");
+    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
+                      " --user-data " + (m_dir / "user") + " --open " + (m_dir / "in.dxf") + " --save " +
+                      (m_dir / "out.dxf") + " < " + (m_dir / "typed.txt");
+    r.out = Capture(cmd, r.code);
+    if (r.code == 0) r.drawing = ReadDrawing(m_dir / "out.dxf");
+    return r;
   }
 };
 
@@ -303,5 +321,21 @@ const CodedCase kCodedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, CodedTypes, ::testing::ValuesIn(kCodedCases),
                          [](const ::testing::TestParamInfo<CodedCase>& info) { return std::string(info.param.type); });
+
+// At the terminal a point typed while the sheet is still open (meant for the
+// base point) is refused with what closes the sheet; the sheet stays open and
+// the detail is drawn once it is closed with OK.
+TEST_F(DetailRunTest, APointTypedAtTheOpenSheetSaysWhatClosesIt) {
+  GcadRun r = GcadAtTerminal(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nerror: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, "
+                              "help lists the actions\n"))
+      << r.out;
+  EXPECT_FALSE(Contains(r.out, "unknown action")) << r.out;
+  ASSERT_TRUE(r.drawing.read);
+  std::vector<const Group*> details = r.drawing.Details();
+  ASSERT_EQ(details.size(), 1u) << r.out;
+  ExpectDetail(r.drawing, *details[0], "A11", "KEL_FITTING");
+}
 
 }  // namespace

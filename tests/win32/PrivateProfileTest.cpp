@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -91,7 +92,13 @@ const ReadCase kReadCases[] = {
     {"empty file", "", L"S", L"K", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrivateProfileRead, ::testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateProfileRead, ::testing::ValuesIn(kReadCases),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 TEST(PrivateProfile, LongValuesAreNotCutButBuffersAre) {
   KelTempDir dir;

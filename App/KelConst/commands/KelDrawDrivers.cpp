@@ -131,7 +131,9 @@ CKelGuiMainBase* LoadGuiLibrary(HMODULE& hModule) {
     return nullptr;
   }
 
-  auto pCreate = reinterpret_cast<CreateGuiMainFn>(GetProcAddress(hModule, KELCMD_GUI_FACTORY));
+  // FARPROC stands for any export; going through void* says the cast to the factory is meant.
+  auto pCreate =
+      reinterpret_cast<CreateGuiMainFn>(reinterpret_cast<void*>(GetProcAddress(hModule, KELCMD_GUI_FACTORY)));
   if (!pCreate) {
     FreeLibrary(hModule);
     hModule = nullptr;
