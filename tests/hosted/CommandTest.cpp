@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "CommandProcessor.h"
+#include "DbRawObject.h"
 #include "EditorTestFixture.h"
 #include "KelHeapBytes.h"
 #include "OdDbText.h"
@@ -72,6 +73,26 @@ TEST_F(CommandTest, MoveBySecondMinusBase) {
             RTNORM);
   ExpectNear(Start(a), 3, 4);
   ExpectNear(End(a), 13, 4);
+}
+
+// An entity kept from a drawing file but not modelled (a POINT here) has
+// nothing to move or turn: it stays where it is and the rest of the
+// selection moves, rather than the command failing whole.
+TEST_F(CommandTest, MoveAndRotateLeaveEntitiesNotModelled) {
+  OdDbObjectId a = AddLine(0, 0, 10, 0);
+  OdDbObjectId point = AddEntity(new DbRawEntity("POINT", {{100, "AcDbPoint"}, {10, "5"}, {20, "5"}, {30, "0"}}));
+  AddGroup(L"G", {a, point});
+  EXPECT_EQ(gcedCommand(RTSTR, L"_move", RTSTR, L"g", RTSTR, L"G", RTSTR, L"", RT3DPOINT, P(0, 0), RT3DPOINT, P(3, 4),
+                        RTSTR, L"", 0),
+            RTNORM);
+  ExpectNear(Start(a), 3, 4);
+  ExpectNear(End(a), 13, 4);
+  EXPECT_EQ(gcedCommand(RTSTR, L"_rotate", RTSTR, L"g", RTSTR, L"G", RTSTR, L"", RT3DPOINT, P(3, 4), RTANG, 90.0, 0),
+            RTNORM);
+  ExpectNear(Start(a), 3, 4);
+  ExpectNear(End(a), 3, 14);
+  EXPECT_TRUE(IsLive(point));
+  EXPECT_EQ(Rec().Transcript().Find(L"finite"), -1) << Rec().Transcript().ToUtf8();
 }
 
 TEST_F(CommandTest, LayerOptions) {

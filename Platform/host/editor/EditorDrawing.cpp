@@ -40,7 +40,8 @@ bool EntityLayerFlag(OdDbObjectId id, bool frozen) {
 
 // Applies change to each entity; when one refuses it (its result would not
 // be finite) or the result is not finite, puts every entity changed so far
-// back as it was and answers false.
+// back as it was and answers false. An entity kept but not modelled has
+// nothing to change and is passed over.
 template <class Fn>
 bool ChangeAllFinite(const std::vector<OdDbObjectId>& ids, Fn change) {
   std::vector<std::pair<OdDbObjectId, std::unique_ptr<OdDbObject>>> before;
@@ -48,7 +49,8 @@ bool ChangeAllFinite(const std::vector<OdDbObjectId>& ids, Fn change) {
   for (const OdDbObjectId& id : ids) {
     WithEntity(id, OdDb::kForWrite, [&](OdDbEntity* e) {
       before.emplace_back(id, e->cloneState());
-      finite = change(e) == eOk && e->dbIsFinite();
+      const OdResult result = change(e);
+      finite = (result == eOk || result == eNotApplicable) && e->dbIsFinite();
     });
     if (!finite) break;
   }
