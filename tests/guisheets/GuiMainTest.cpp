@@ -136,11 +136,15 @@ TEST_F(GuiSheetTest, HiddenRunHandsBackTheStoredValuesAndWritesThemBack) {
   EXPECT_EQ(Main().m_strN, L"35");
 }
 
+// A stored value the sheet refuses after OK (not a number, a size that no
+// detail can be drawn from: not finite, beyond the bound, negative other than
+// a marker) writes nothing and leaves the members as they were.
 TEST_F(GuiSheetTest, BadValueAfterOkWritesNothingAndKeepsTheMembers) {
+  const CString nines(L'9', 400);
   const struct {
     LPCWSTR section;
     LPCWSTR key;
-    LPCWSTR value;
+    CString value;
     int result;
   } cases[] = {
       {L"A11", L"W1", L"", GUIRET_BAD_VALUE},  {L"A11", L"W1", L"0", GUIRET_BAD_VALUE},
@@ -150,45 +154,7 @@ TEST_F(GuiSheetTest, BadValueAfterOkWritesNothingAndKeepsTheMembers) {
       {L"F14", L"D", L"", GUIRET_OK},          {L"F14", L"D1", L"", GUIRET_BAD_VALUE},
       {L"F14", L"H", L"0", GUIRET_BAD_VALUE},  {L"G3", L"H", L"0", GUIRET_OK},
       {L"H2", L"N2", L"a", GUIRET_BAD_VALUE},
-  };
-  for (const auto& c : cases) {
-    SetUp();
-    SetIni(DatPath(), c.section, c.key, c.value);
-    const std::string before = Bytes(DatPath());
-    Main().m_strW = L"kept";
-    const bool bFgh = c.section[0] >= L'F';
-    const int nResult = bFgh ? Main().kelGuiSMain1(c.section, false) : Main().kelGuiMain1(c.section, false);
-    EXPECT_EQ(nResult, c.result) << CString(c.section).ToUtf8() << " " << CString(c.key).ToUtf8();
-    if (c.result == GUIRET_BAD_VALUE) {
-      EXPECT_EQ(Bytes(DatPath()), before);
-      EXPECT_EQ(Main().m_strW, L"kept");
-    }
-  }
-}
 
-// After OK no value is handed on that a detail cannot be drawn from: a
-// negative one other than a marker, one that does not read as a finite
-// number, one beyond the bound of a billion units.
-TEST_F(GuiSheetTest, AcceptedValuesAreMarkersOrDrawableSizes) {
-  const struct {
-    CString value;
-    bool accepted;
-  } cases[] = {
-      {L"1690", true},       {L"", true},           {L"0", true},         {L"1000000000", true},
-      {L"1000000001", false}, {CString(L'9', 400), false}, {L"-9", true},  {L"-1", true},
-      {L"-5", false},        {L"--5", false},        {L"-0", false},       {L"-", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(KelIsAcceptedValue(c.value), c.accepted) << c.value.Left(20).ToUtf8();
-}
-
-TEST_F(GuiSheetTest, StoredValuesTheSheetWouldRefuseAreBadValuesAndNotWrittenBack) {
-  const CString nines(L'9', 400);
-  const struct {
-    LPCWSTR section;
-    LPCWSTR key;
-    CString value;
-    int result;
-  } cases[] = {
       {L"A11", L"W", nines, GUIRET_BAD_VALUE},
       {L"A11", L"W", L"1000000001", GUIRET_BAD_VALUE},
       {L"A11", L"W", L"1000000000", GUIRET_OK},
@@ -221,6 +187,21 @@ TEST_F(GuiSheetTest, StoredValuesTheSheetWouldRefuseAreBadValuesAndNotWrittenBac
       EXPECT_EQ(Main().m_strW, L"kept");
     }
   }
+}
+
+// After OK no value is handed on that a detail cannot be drawn from: a
+// negative one other than a marker, one that does not read as a finite
+// number, one beyond the bound of a billion units.
+TEST_F(GuiSheetTest, AcceptedValuesAreMarkersOrDrawableSizes) {
+  const struct {
+    CString value;
+    bool accepted;
+  } cases[] = {
+      {L"1690", true},       {L"", true},           {L"0", true},         {L"1000000000", true},
+      {L"1000000001", false}, {CString(L'9', 400), false}, {L"-9", true},  {L"-1", true},
+      {L"-5", false},        {L"--5", false},        {L"-0", false},       {L"-", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KelIsAcceptedValue(c.value), c.accepted) << c.value.Left(20).ToUtf8();
 }
 
 // L1 + L2 may not exceed N for E5 and E10; the file is written and the

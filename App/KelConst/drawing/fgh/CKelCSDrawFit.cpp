@@ -78,13 +78,9 @@ int CKelCSDrawFit::LoadTemplate() {
 }
 
 bool CKelCSDrawFit::DrawFit(CKelARXGroup& group) {
-  if (!m_pManager) {
-    BYTE bOldVersion = 0;
-    m_pManager = KelLoadTemplate(m_strPath, bOldVersion);
-    if (!m_pManager) {
-      Fail(bOldVersion ? KELCS_MSG_OLD_VERSION : KELCS_MSG_BAD_VALUES);
-      return false;
-    }
+  if (!m_pManager && LoadTemplate() != 1) {
+    m_pFacade->Undo();
+    return false;
   }
 
   if (m_pManager->SetParameters(&m_arrParamList) == 0 || m_pManager->Compute() == 0 ||
