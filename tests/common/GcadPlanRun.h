@@ -231,6 +231,21 @@ inline void ExpectDetail(const Drawing& d, const Group& g, const std::string& ty
   }
 }
 
+// The one detail of a run's drawing: its group named and described by the
+// same handle text, its record naming the type and the fitting layer
+// KEL_FITTING. Null, after a failure, when the drawing holds none or more.
+inline const Group* OnlyDetail(const Drawing& d, const std::string& type, const std::string& out) {
+  std::vector<const Group*> details = d.Details();
+  EXPECT_EQ(details.size(), 1u) << out;
+  if (details.size() != 1) return nullptr;
+  const Group& g = *details[0];
+  EXPECT_EQ(g.description, g.name);
+  const std::vector<std::string> record = d.RecordOf(g);
+  EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << out;
+  EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
+  return &g;
+}
+
 // Runs a command line; stdout and stderr together, and the exit code.
 inline std::string Capture(const std::string& cmd, int& code) {
   std::string out;

@@ -220,17 +220,9 @@ class CodedTypes : public DetailRunTest, public ::testing::WithParamInterface<Co
 
   // The one detail of a drawing, with its record on one of its own entities.
   static const Group* TheDetail(const GcadRun& r, const std::string& type) {
-    const Drawing& d = r.drawing;
-    std::vector<const Group*> details = d.Details();
-    EXPECT_EQ(details.size(), 1u) << r.out;
-    if (details.size() != 1) return nullptr;
-    const Group& g = *details[0];
-    EXPECT_EQ(g.description, g.name);
-    std::vector<std::string> record = d.RecordOf(g);
-    EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << r.out;
-    EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
-    EXPECT_EQ(record.size(), 50u);
-    return &g;
+    const Group* g = OnlyDetail(r.drawing, type, r.out);
+    if (g) EXPECT_EQ(r.drawing.RecordOf(*g).size(), 50u);
+    return g;
   }
 
   static void Extent(const Drawing& d, const Group& g, double& minX, double& maxX) {

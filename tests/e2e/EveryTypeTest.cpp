@@ -125,14 +125,9 @@ const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   EXPECT_TRUE(r.audited || r.auditOut.empty()) << r.auditOut;
   EXPECT_EQ(r.out.find("パラメトリックファイルが存在しません"), std::string::npos) << r.out;
   const Drawing& d = r.drawing;
-  std::vector<const Group*> details = d.Details();
-  EXPECT_EQ(details.size(), 1u) << r.out;
-  if (details.size() != 1) return nullptr;
-  const Group& g = *details[0];
-  EXPECT_EQ(g.description, g.name);
-  const std::vector<std::string> record = d.RecordOf(g);
-  EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << r.out;
-  EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
+  const Group* found = OnlyDetail(d, type, r.out);
+  if (!found) return nullptr;
+  const Group& g = *found;
   if (kNothingOnTheFittingLayer.count(type)) return &g;
   EXPECT_FALSE(d.MembersOn(g, "KEL_FITTING").empty()) << "no fitting drawn";
   for (const Entity* e : FittingLines(d, g))
