@@ -10,35 +10,28 @@
 
 namespace {
 
-const double kCellLimit =
-    1073741824.0; // 2^30: cell numbers stay well inside 32 bits
+const double kCellLimit = 1073741824.0;  // 2^30: cell numbers stay well inside 32 bits
 
 // Rounded outwards, so that the stored box holds the true one.
 float Down(double v) {
   float f = static_cast<float>(v);
-  return static_cast<double>(f) > v
-             ? std::nextafter(f, -std::numeric_limits<float>::infinity())
-             : f;
+  return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
 }
 float Up(double v) {
   float f = static_cast<float>(v);
-  return static_cast<double>(f) < v
-             ? std::nextafter(f, std::numeric_limits<float>::infinity())
-             : f;
+  return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
 // The smallest power of two not below v (v > 0).
 double PowerOfTwoAtLeast(double v) {
   int e = 0;
-  const double m = std::frexp(v, &e); // v = m * 2^e, 0.5 <= m < 1
+  const double m = std::frexp(v, &e);  // v = m * 2^e, 0.5 <= m < 1
   return m == 0.5 ? std::ldexp(1.0, e - 1) : std::ldexp(1.0, e);
 }
 
 int32_t ClampCell(double v) {
-  if (!(v > -kCellLimit))
-    return static_cast<int32_t>(-kCellLimit);
-  if (!(v < kCellLimit))
-    return static_cast<int32_t>(kCellLimit);
+  if (!(v > -kCellLimit)) return static_cast<int32_t>(-kCellLimit);
+  if (!(v < kCellLimit)) return static_cast<int32_t>(kCellLimit);
   return static_cast<int32_t>(v);
 }
 
@@ -47,7 +40,7 @@ OdDbBlockTableRecord *ModelSpace(OdDbDatabase &db) {
   return s && s->m_object ? OdDbBlockTableRecord::cast(s->m_object) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void DbSpatialIndex::drop() {
   for (const Entry &e : m_entries)
@@ -55,13 +48,11 @@ void DbSpatialIndex::drop() {
       e.stub->m_spatial = 0;
       e.stub->m_spatialDirty = false;
     }
-  for (DbStub *s : m_dirty)
-    s->m_spatialDirty = false;
+  for (DbStub *s : m_dirty) s->m_spatialDirty = false;
   m_entries.clear();
   m_free.clear();
   m_dirty.clear();
-  for (Cells &c : m_levels)
-    Cells().swap(c);
+  for (Cells &c : m_levels) Cells().swap(c);
   m_everywhere = -1;
   m_built = false;
   m_builtWith = 0;
@@ -84,8 +75,7 @@ int32_t DbSpatialIndex::newEntry(DbStub *stub, size_t position) {
 }
 
 void DbSpatialIndex::appended(DbStub *stub, size_t position) {
-  if (!m_built || !stub || stub->m_spatial)
-    return;
+  if (!m_built || !stub || stub->m_spatial) return;
   newEntry(stub, position);
   markDirty(stub);
 }
@@ -99,8 +89,7 @@ void DbSpatialIndex::build(OdDbDatabase &db) {
   drop();
   m_built = true;
   OdDbBlockTableRecord *ms = ModelSpace(db);
-  if (!ms)
-    return;
+  if (!ms) return;
   const std::vector<OdDbObjectId> &ids = ms->entityIds();
 
   // Cells about as large as a typical entity, and not so small that the
@@ -109,15 +98,11 @@ void DbSpatialIndex::build(OdDbDatabase &db) {
   sizes.reserve(ids.size());
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
   for (const OdDbObjectId &id : ids) {
-    const OdDbEntity *ent = id.isValid() && !id.isErased()
-                                ? OdDbEntity::cast(id.stub()->m_object)
-                                : nullptr;
+    const OdDbEntity *ent = id.isValid() && !id.isErased() ? OdDbEntity::cast(id.stub()->m_object) : nullptr;
     OdGePoint3d lo, hi;
-    if (!ent || !ent->getGeomExtents(lo, hi))
-      continue;
+    if (!ent || !ent->getGeomExtents(lo, hi)) continue;
     const double size = std::max(hi.x - lo.x, hi.y - lo.y);
-    if (!std::isfinite(size) || !std::isfinite(lo.x) || !std::isfinite(lo.y))
-      continue;
+    if (!std::isfinite(size) || !std::isfinite(lo.x) || !std::isfinite(lo.y)) continue;
     sizes.push_back(static_cast<float>(size));
     x0 = std::min(x0, lo.x);
     y0 = std::min(y0, lo.y);
@@ -126,14 +111,11 @@ void DbSpatialIndex::build(OdDbDatabase &db) {
   }
   double base = 1.0;
   if (!sizes.empty()) {
-    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2,
-                     sizes.end());
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
     const double median = sizes[sizes.size() / 2];
-    const double spread = std::sqrt(std::max(x1 - x0, 0.0) *
-                                    std::max(y1 - y0, 0.0) / sizes.size());
+    const double spread = std::sqrt(std::max(x1 - x0, 0.0) * std::max(y1 - y0, 0.0) / sizes.size());
     const double want = std::max(median, spread);
-    if (want > 0.0 && std::isfinite(want))
-      base = PowerOfTwoAtLeast(want);
+    if (want > 0.0 && std::isfinite(want)) base = PowerOfTwoAtLeast(want);
   }
   m_base = std::max(base, std::ldexp(1.0, -60));
   m_builtWith = ids.size();
@@ -141,16 +123,14 @@ void DbSpatialIndex::build(OdDbDatabase &db) {
   m_entries.reserve(ids.size() + ids.size() / 8);
   for (size_t i = 0; i < ids.size(); ++i) {
     DbStub *s = ids[i].stub();
-    if (!s || !s->m_object || s->m_spatial)
-      continue;
+    if (!s || !s->m_object || s->m_spatial) continue;
     place(newEntry(s, i));
   }
 }
 
 void DbSpatialIndex::unlink(int32_t e) {
   Entry &en = m_entries[e];
-  if (en.level == kNowhere)
-    return;
+  if (en.level == kNowhere) return;
   if (en.prev >= 0) {
     m_entries[en.prev].next = en.next;
   } else if (en.level == kEverywhere) {
@@ -163,8 +143,7 @@ void DbSpatialIndex::unlink(int32_t e) {
     else
       cells.erase(it);
   }
-  if (en.next >= 0)
-    m_entries[en.next].prev = en.prev;
+  if (en.next >= 0) m_entries[en.next].prev = en.prev;
   en.next = en.prev = -1;
   en.level = kNowhere;
 }
@@ -183,17 +162,14 @@ void DbSpatialIndex::link(int32_t e, int8_t level, int32_t cx, int32_t cy) {
     head = &ins.first->second;
   }
   en.next = *head;
-  if (en.next >= 0)
-    m_entries[en.next].prev = e;
+  if (en.next >= 0) m_entries[en.next].prev = e;
   *head = e;
 }
 
 void DbSpatialIndex::place(int32_t e) {
   Entry &en = m_entries[e];
   const OdDbObject *obj = en.stub->m_object;
-  const OdDbEntity *ent = obj && !obj->isErased()
-                              ? OdDbEntity::cast(const_cast<OdDbObject *>(obj))
-                              : nullptr;
+  const OdDbEntity *ent = obj && !obj->isErased() ? OdDbEntity::cast(const_cast<OdDbObject *>(obj)) : nullptr;
   OdGePoint3d lo, hi;
   if (!ent || !ent->getGeomExtents(lo, hi)) {
     unlink(e);
@@ -202,36 +178,30 @@ void DbSpatialIndex::place(int32_t e) {
 
   int8_t level = kEverywhere;
   int32_t cx = 0, cy = 0;
-  if (std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) &&
-      std::isfinite(hi.y)) {
+  if (std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y)) {
     // A margin for the tests' own rounding (an arc's end angles have a
     // tolerance), then rounded outwards to what is stored.
     const double pad =
-        1e-9 * (1.0 + std::max(std::max(std::fabs(lo.x), std::fabs(lo.y)),
-                               std::max(std::fabs(hi.x), std::fabs(hi.y))));
+        1e-9 * (1.0 + std::max(std::max(std::fabs(lo.x), std::fabs(lo.y)), std::max(std::fabs(hi.x), std::fabs(hi.y))));
     en.lo[0] = Down(lo.x - pad);
     en.lo[1] = Down(lo.y - pad);
     en.hi[0] = Up(hi.x + pad);
     en.hi[1] = Up(hi.y + pad);
-    const double size = std::max(static_cast<double>(en.hi[0]) - en.lo[0],
-                                 static_cast<double>(en.hi[1]) - en.lo[1]);
+    const double size = std::max(static_cast<double>(en.hi[0]) - en.lo[0], static_cast<double>(en.hi[1]) - en.lo[1]);
     double cell = m_base;
     int l = 0;
     while (cell < size && l < kLevels - 1) {
       cell *= 2.0;
       ++l;
     }
-    const double fx = std::floor(en.lo[0] / cell),
-                 fy = std::floor(en.lo[1] / cell);
-    if (cell >= size && std::fabs(fx) < kCellLimit &&
-        std::fabs(fy) < kCellLimit) {
+    const double fx = std::floor(en.lo[0] / cell), fy = std::floor(en.lo[1] / cell);
+    if (cell >= size && std::fabs(fx) < kCellLimit && std::fabs(fy) < kCellLimit) {
       level = static_cast<int8_t>(l);
       cx = static_cast<int32_t>(fx);
       cy = static_cast<int32_t>(fy);
     }
   }
-  if (en.level == level && en.cx == cx && en.cy == cy)
-    return;
+  if (en.level == level && en.cx == cx && en.cy == cy) return;
   unlink(e);
   link(e, level, cx, cy);
 }
@@ -249,42 +219,33 @@ void DbSpatialIndex::refresh(int32_t e) {
   m_free.push_back(e);
 }
 
-void DbSpatialIndex::collect(int32_t head, const float *lo, const float *hi,
-                             std::vector<int32_t> &hits) const {
+void DbSpatialIndex::collect(int32_t head, const float *lo, const float *hi, std::vector<int32_t> &hits) const {
   for (int32_t e = head; e >= 0; e = m_entries[e].next) {
     const Entry &en = m_entries[e];
-    if (en.lo[0] <= hi[0] && en.hi[0] >= lo[0] && en.lo[1] <= hi[1] &&
-        en.hi[1] >= lo[1])
-      hits.push_back(e);
+    if (en.lo[0] <= hi[0] && en.hi[0] >= lo[0] && en.lo[1] <= hi[1] && en.hi[1] >= lo[1]) hits.push_back(e);
   }
 }
 
-void DbSpatialIndex::search(OdDbDatabase &db, double x0, double y0, double x1,
-                            double y1, std::vector<OdDbObjectId> &ids) {
+void DbSpatialIndex::search(OdDbDatabase &db, double x0, double y0, double x1, double y1,
+                            std::vector<OdDbObjectId> &ids) {
   ids.clear();
   // Built again when the drawing has much more than it was built for, so
   // that the cells fit what it holds now.
-  if (!m_built || (m_entries.size() >= 4096 && entryCount() > 2 * m_builtWith))
-    build(db);
+  if (!m_built || (m_entries.size() >= 4096 && entryCount() > 2 * m_builtWith)) build(db);
 
   std::vector<DbStub *> dirty;
   dirty.swap(m_dirty);
   for (DbStub *s : dirty) {
     s->m_spatialDirty = false;
-    if (!s->m_spatial)
-      continue;
+    if (!s->m_spatial) continue;
     refresh(static_cast<int32_t>(s->m_spatial - 1));
     // Still open for writing: it may change again before it is closed.
-    if (s->m_spatial && s->m_writer)
-      markDirty(s);
+    if (s->m_spatial && s->m_writer) markDirty(s);
   }
 
-  if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1))
-    return;
-  if (x0 > x1)
-    std::swap(x0, x1);
-  if (y0 > y1)
-    std::swap(y0, y1);
+  if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return;
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
   // The search box rounded outwards to the stored boxes' precision.
   const float lo[2] = {Down(x0), Down(y0)}, hi[2] = {Up(x1), Up(y1)};
 
@@ -294,34 +255,26 @@ void DbSpatialIndex::search(OdDbDatabase &db, double x0, double y0, double x1,
   double cell = m_base;
   for (int l = 0; l < kLevels; ++l, cell *= 2.0) {
     const Cells &cells = m_levels[l];
-    if (cells.empty())
-      continue;
-    const int32_t cx0 = ClampCell(std::floor(lo[0] / cell) - 1),
-                  cx1 = ClampCell(std::floor(hi[0] / cell));
-    const int32_t cy0 = ClampCell(std::floor(lo[1] / cell) - 1),
-                  cy1 = ClampCell(std::floor(hi[1] / cell));
-    const double span = (static_cast<double>(cx1) - cx0 + 1) *
-                        (static_cast<double>(cy1) - cy0 + 1);
+    if (cells.empty()) continue;
+    const int32_t cx0 = ClampCell(std::floor(lo[0] / cell) - 1), cx1 = ClampCell(std::floor(hi[0] / cell));
+    const int32_t cy0 = ClampCell(std::floor(lo[1] / cell) - 1), cy1 = ClampCell(std::floor(hi[1] / cell));
+    const double span = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
     if (span > static_cast<double>(cells.size())) {
       // A search wide for this level: fewer cells are filled than it spans.
       for (const auto &c : cells)
-        if (c.first.x >= cx0 && c.first.x <= cx1 && c.first.y >= cy0 &&
-            c.first.y <= cy1)
+        if (c.first.x >= cx0 && c.first.x <= cx1 && c.first.y >= cy0 && c.first.y <= cy1)
           collect(c.second, lo, hi, hits);
       continue;
     }
     for (int32_t x = cx0; x <= cx1; ++x)
       for (int32_t y = cy0; y <= cy1; ++y) {
         auto it = cells.find(CellKey{x, y});
-        if (it != cells.end())
-          collect(it->second, lo, hi, hits);
+        if (it != cells.end()) collect(it->second, lo, hi, hits);
       }
   }
 
-  std::sort(hits.begin(), hits.end(), [this](int32_t a, int32_t b) {
-    return m_entries[a].position < m_entries[b].position;
-  });
+  std::sort(hits.begin(), hits.end(),
+            [this](int32_t a, int32_t b) { return m_entries[a].position < m_entries[b].position; });
   ids.reserve(hits.size());
-  for (int32_t e : hits)
-    ids.push_back(OdDbObjectId(m_entries[e].stub));
+  for (int32_t e : hits) ids.push_back(OdDbObjectId(m_entries[e].stub));
 }

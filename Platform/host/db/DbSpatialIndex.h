@@ -26,7 +26,7 @@
 class OdDbDatabase;
 
 class DbSpatialIndex {
-public:
+ public:
   DbSpatialIndex() = default;
   DbSpatialIndex(const DbSpatialIndex &) = delete;
   DbSpatialIndex &operator=(const DbSpatialIndex &) = delete;
@@ -34,14 +34,12 @@ public:
   // Model-space entities, not erased, whose extents may meet the rectangle
   // [x0, x1] x [y0, y1] of the plan (border included), in model-space order:
   // every one that meets it, perhaps a few more near it.
-  void search(OdDbDatabase &db, double x0, double y0, double x1, double y1,
-              std::vector<OdDbObjectId> &ids);
+  void search(OdDbDatabase &db, double x0, double y0, double x1, double y1, std::vector<OdDbObjectId> &ids);
 
   // Changes. appended: the entity at that place in model space's list.
   void appended(DbStub *stub, size_t position);
   void touched(DbStub *stub) {
-    if (m_built && stub->m_spatial && !stub->m_spatialDirty)
-      markDirty(stub);
+    if (m_built && stub->m_spatial && !stub->m_spatialDirty) markDirty(stub);
   }
   // Forgets everything (a new content): built again on the next search.
   void drop();
@@ -50,17 +48,17 @@ public:
   // Entries for model-space entities (for tests of the bookkeeping).
   size_t entryCount() const { return m_entries.size() - m_free.size(); }
 
-private:
+ private:
   struct Entry {
     DbStub *stub = nullptr;
-    float lo[2] = {0, 0}, hi[2] = {0, 0}; // extents, rounded outwards
-    uint32_t position = 0;                // in model space's list
-    int32_t next = -1, prev = -1;         // in its cell's chain
-    int32_t cx = 0, cy = 0;               // its cell
+    float lo[2] = {0, 0}, hi[2] = {0, 0};  // extents, rounded outwards
+    uint32_t position = 0;                 // in model space's list
+    int32_t next = -1, prev = -1;          // in its cell's chain
+    int32_t cx = 0, cy = 0;                // its cell
     int8_t level = kNowhere;
   };
-  static const int8_t kNowhere = -2;    // in no cell (erased, no extents, gone)
-  static const int8_t kEverywhere = -1; // in every answer
+  static const int8_t kNowhere = -2;     // in no cell (erased, no extents, gone)
+  static const int8_t kEverywhere = -1;  // in every answer
   static const int kLevels = 64;
 
   struct CellKey {
@@ -69,14 +67,11 @@ private:
   };
   struct CellHash {
     size_t operator()(const CellKey &k) const {
-      return static_cast<size_t>(
-          (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) *
-           0x9E3779B97F4A7C15ULL) ^
-          static_cast<uint32_t>(k.y));
+      return static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(k.x)) * 0x9E3779B97F4A7C15ULL) ^
+                                 static_cast<uint32_t>(k.y));
     }
   };
-  typedef std::unordered_map<CellKey, int32_t, CellHash>
-      Cells; // cell -> first entry
+  typedef std::unordered_map<CellKey, int32_t, CellHash> Cells;  // cell -> first entry
 
   void build(OdDbDatabase &db);
   void markDirty(DbStub *stub);
@@ -85,16 +80,15 @@ private:
   void unlink(int32_t e);
   void link(int32_t e, int8_t level, int32_t cx, int32_t cy);
   int32_t newEntry(DbStub *stub, size_t position);
-  void collect(int32_t head, const float *lo, const float *hi,
-               std::vector<int32_t> &hits) const;
+  void collect(int32_t head, const float *lo, const float *hi, std::vector<int32_t> &hits) const;
 
   bool m_built = false;
-  double m_base = 1.0; // cell size of level 0
+  double m_base = 1.0;  // cell size of level 0
   size_t m_builtWith = 0;
   std::vector<Entry> m_entries;
   std::vector<int32_t> m_free;
   std::vector<DbStub *> m_dirty;
   Cells m_levels[kLevels];
   int32_t m_everywhere = -1;
-  std::vector<int32_t> m_hits; // room reused by every search
+  std::vector<int32_t> m_hits;  // room reused by every search
 };
