@@ -24,6 +24,7 @@ class RecordTest : public CadFixture {
     double a[3] = {x, y, 0}, b[3] = {x + 100, y, 0}, c[3] = {x + 100, y + 20, 0};
     f.AddLine(a, b);
     f.AppendToGroup(f.m_idLast);
+    m_frameLine = f.m_idLast;
     f.AddLine(b, c);
     f.AppendToGroup(f.m_idLast);
     f.CreateGroup(L"KEL_FIT");
@@ -68,5 +69,17 @@ class RecordTest : public CadFixture {
     r.m_ptPreBreakE[1] = 55;
   }
 
-  OdDbObjectId m_carrier;
+  // Takes an object's data under one application away.
+  void ClearXData(OdDbObjectId id, const CString& app) {
+    OdDbObject* obj = nullptr;
+    if (oddbOpenOdDbObject(obj, id, OdDb::kForWrite) != eOk || !obj) return;
+    resbuf* list = odutNewRb(1001);
+    list->resval.rstring = odutNewString(app);
+    obj->setXData(list);
+    odutRelRb(list);
+    obj->close();
+  }
+
+  OdDbObjectId m_carrier;    // the first fitting line
+  OdDbObjectId m_frameLine;  // the first frame line
 };

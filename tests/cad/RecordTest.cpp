@@ -145,6 +145,61 @@ TEST_F(RecordTest, WriterFailures) {
   }
 }
 
+// Types whose fitting is drawn by code leave nothing on the fitting layer:
+// their record goes on the first entity of the detail in the window, never
+// on a wall line that merely crosses it. Every other type keeps the rule.
+TEST_F(RecordTest, CarrierOfATypeDrawnByCode) {
+  AddLine(-50, 5, 300, 5, L"KABE");  // first in the window, in no detail
+  CString h = DrawDetail(0, 0);
+  AddLine(1000, 995, 1000, 1005, L"KABE");
+  AddLine(995, 1000, 1005, 1000, L"KABE");
+  struct Case {
+    const wchar_t* type;
+    const wchar_t* fitting;
+    double insX, insY;
+    int carrier;  // 1 the first frame line, 2 the first fitting line; 0 nothing stored, message (2)
+  };
+  const Case cases[] = {
+      {L"E25", L"建具2", 50, 5, 1},
+      {L"E26", L"建具2", 50, 5, 1},
+      {L"H11", L"建具2", 50, 5, 1},
+      {L"H13", L"建具2", 50, 5, 1},
+      {L"E25", L"建具", 50, 5, 2},  // the fitting layer still comes first
+      {L"E25", L"建具2", 1000, 1000, 0},            // only lines of no detail there
+      {L"E24", L"建具2", 50, 5, 0},
+      {L"H10", L"建具2", 50, 5, 0},
+      {L"A25", L"建具2", 50, 5, 0},
+      {L"F12", L"建具2", 50, 5, 0},
+  };
+  for (const Case& c : cases) {
+    std::string name = CString(c.type).ToUtf8() + " at " + std::to_string(c.insX);
+    Rec().Clear();
+    CKelARXIF w;
+    FillRecord(w, h, c.insX, c.insY);
+    w.m_strDialogType = c.type;
+    w.m_strFitting = c.fitting;
+    EXPECT_EQ(w.WriteFittingRecord(), c.carrier ? 1 : 0) << name;
+    if (c.carrier) {
+      OdDbObjectId carrier = c.carrier == 1 ? m_frameLine : m_carrier;
+      EXPECT_TRUE(XData(c.carrier == 1 ? m_carrier : m_frameLine, h).empty()) << name;
+      std::vector<CString> data = XData(carrier, h);
+      ASSERT_EQ(data.size(), 51u) << name;
+      EXPECT_EQ(data[1], CString(L"1000:DIALOGTYPE=") + c.type) << name;
+      EXPECT_EQ(data[38], CString(L"1000:FITTING=") + c.fitting) << name;
+      SetShortVar(L"PICKSTYLE", 1);
+      CKelARXIF r;
+      AnswerPoint(90, 10);
+      ASSERT_EQ(r.ReadFittingRecord(), 1) << name;
+      EXPECT_EQ(r.m_strDialogType, c.type) << name;
+      ClearXData(carrier, h);
+    } else {
+      EXPECT_EQ(Printed(), L"\n詳細建具への情報設定に失敗しました(2)") << name;
+      EXPECT_TRUE(XData(m_frameLine, h).empty()) << name;
+      EXPECT_TRUE(XData(m_carrier, h).empty()) << name;
+    }
+  }
+}
+
 TEST_F(RecordTest, ReaderFailuresLeaveTheValuesAlone) {
   CString h = DrawDetail(0, 0);
   CKelARXIF w;
@@ -241,6 +296,67 @@ TEST_F(RecordTest, ARecordWithoutRecordLinesIsNoData) {
   CKelARXIF r;
   AnswerPoint(50, 5);
   EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
+}
+
+}  // namespace
+
+namespace {
+
+// A record the writer stored, then damaged in the drawing: a line's text
+// replaced, or one item stored under another code.
+TEST_F(RecordTest, ADamagedRecordIsNoRecordAndLeavesTheValuesAlone) {
+  struct Case {
+    const char* name;
+    const wchar_t* line;  // the line to damage, by its key
+    const wchar_t* text;  // its new text, or null to keep it
+    int code;             // its new code
+  };
+  const Case cases[] = {
+      {"side 0", L"PRESIDE=", L"PRESIDE=0", 1000},
+      {"base far away", L"PREBASE=", L"PREBASE=1e300,1e300", 1000},
+      {"base empty", L"PREBASE=", L"PREBASE=", 1000},
+      {"move far away", L"PREMOVE=", L"PREMOVE=-1e300", 1000},
+      {"width under another code", L"W0=", nullptr, 1002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec().Clear();
+    const CString h = DrawDetail(0, 0);
+    CKelARXIF w;
+    FillRecord(w, h, 50, 5);
+    ASSERT_EQ(w.WriteFittingRecord(), 1);
+
+    OdDbObject* obj = nullptr;
+    ASSERT_EQ(oddbOpenOdDbObject(obj, m_carrier, OdDb::kForWrite), eOk);
+    resbuf* list = obj->xData(h);
+    bool damaged = false;
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+      if (rb->restype != 1000 || wcsncmp(rb->resval.rstring, c.line, wcslen(c.line)) != 0) continue;
+      if (c.text) {
+        odutDelString(rb->resval.rstring);
+        rb->resval.rstring = odutNewString(c.text);
+      }
+      rb->restype = static_cast<short>(c.code);
+      damaged = true;
+    }
+    ASSERT_TRUE(damaged);
+    obj->setXData(list);
+    odutRelRb(list);
+    obj->close();
+
+    SetShortVar(L"PICKSTYLE", 1);
+    CKelARXIF r;
+    r.m_strDialogType = L"keep";
+    r.m_nPreSide = 7;
+    AnswerPoint(50, 5);
+    EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
+    EXPECT_EQ(r.m_strDialogType, L"keep");
+    EXPECT_EQ(r.m_nPreSide, 7);
+    EXPECT_DOUBLE_EQ(r.m_ptPreBase[0], 0.0);
+
+    // Erased again for the next case: the pick takes the newest detail.
+    EraseAll();
+  }
 }
 
 }  // namespace

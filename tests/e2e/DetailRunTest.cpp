@@ -3,234 +3,26 @@
 // template folder and one data folder, and differ only in their answers.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "../hostdb/DbFixture.h"
-#include "DxfFile.h"
-#include "KelTempDir.h"
-#include "OdDbArc.h"
-#include "OdDbCircle.h"
-#include "OdDbGroup.h"
-#include "OdDbLine.h"
-#include "dbhost.h"
+#include "GcadPlanRun.h"
 
 namespace {
 
-std::string Bin(const std::string& name) { return std::string(KEL_TEST_BINARY_DIR) + "/bin/" + name; }
+using namespace kelrun;
 
-std::string Narrow(const CString& s) { return s.ToUtf8(); }
-
-// What a saved drawing holds, read back with our own reader.
-struct Entity {
-  std::string type, layer, handle;
-  OdGePoint3d start, end;            // lines
-  std::vector<std::string> apps;     // extended data applications
-  std::vector<std::string> record;   // strings stored under a record application
-};
-
-struct Group {
-  std::string name, description;
-  std::vector<std::string> members;  // handles
-};
-
-struct Drawing {
-  std::vector<Entity> entities;
-  std::vector<Group> groups;
-  bool read = false;
-
-  std::vector<const Entity*> OnLayer(const std::string& layer, const std::string& type = "LINE") const {
-    std::vector<const Entity*> out;
-    for (const Entity& e : entities)
-      if (e.layer == layer && e.type == type) out.push_back(&e);
-    return out;
-  }
-  const Entity* ByHandle(const std::string& h) const {
-    for (const Entity& e : entities)
-      if (e.handle == h) return &e;
-    return nullptr;
-  }
-  // Groups named by a hexadecimal handle text, as details are, that still
-  // hold entities (erasing a detail leaves its group empty, as a CAD host does).
-  std::vector<const Group*> Details() const {
-    std::vector<const Group*> out;
-    for (const Group& g : groups)
-      if (!g.name.empty() && g.name.find_first_not_of("0123456789ABCDEF") == std::string::npos && !g.members.empty())
-        out.push_back(&g);
-    return out;
-  }
-  // The record of a detail: the strings stored under its group's name.
-  std::vector<std::string> RecordOf(const Group& g) const {
-    for (const std::string& h : g.members)
-      if (const Entity* e = ByHandle(h))
-        if (!e->record.empty()) return e->record;
-    return {};
-  }
-  // Entities of a detail's group on one layer.
-  std::vector<const Entity*> MembersOn(const Group& g, const std::string& layer) const {
-    std::vector<const Entity*> out;
-    for (const std::string& h : g.members)
-      if (const Entity* e = ByHandle(h))
-        if (e->layer == layer) out.push_back(e);
-    return out;
-  }
-};
-
-bool Has(const std::vector<std::string>& record, const std::string& line) {
-  for (const std::string& s : record)
-    if (s == line) return true;
-  return false;
-}
-
-Drawing ReadDrawing(const std::string& path) {
-  Drawing d;
-  OdDbDatabase db;
-  CString error;
-  if (DxfReadFile(db, CString::FromUtf8(path), error) != eOk) {
-    ADD_FAILURE() << "cannot read " << path << ": " << Narrow(error);
-    return d;
-  }
-  d.read = true;
-  OdDbBlockTable* bt = nullptr;
-  db.getBlockTable(bt, OdDb::kForRead);
-  OdDbBlockTableRecord* ms = nullptr;
-  bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
-  bt->close();
-  for (OdDbObjectId id : ms->entityIds()) {
-    OdDbEntity* ent = nullptr;
-    if (id.isErased() || oddbOpenObject(ent, id, OdDb::kForRead) != eOk) continue;
-    Entity e;
-    e.layer = Narrow(ent->layer());
-    e.handle = Narrow(ent->handle().ascii());
-    if (auto* l = dynamic_cast<OdDbLine*>(ent)) {
-      e.type = "LINE";
-      e.start = l->startPoint();
-      e.end = l->endPoint();
-    } else if (dynamic_cast<OdDbArc*>(ent)) {
-      e.type = "ARC";
-    } else if (dynamic_cast<OdDbCircle*>(ent)) {
-      e.type = "CIRCLE";
-    } else {
-      e.type = "OTHER";
-    }
-    for (const DbXApp& app : ent->xDataApps()) {
-      e.apps.push_back(Narrow(CString(app.app.c_str())));
-      if (app.app != L"KELVRA")
-        for (const DbXItem& item : app.items)
-          if (item.code == 1000) e.record.push_back(Narrow(CString(item.str.c_str())));
-    }
-    ent->close();
-    d.entities.push_back(e);
-  }
-  ms->close();
-  OdDbDictionary* dict = nullptr;
-  db.getGroupDictionary(dict, OdDb::kForRead);
-  for (const auto& entry : dict->entries()) {
-    OdDbGroup* g = nullptr;
-    if (oddbOpenObject(g, entry.second, OdDb::kForRead) != eOk) continue;
-    Group group;
-    group.name = Narrow(CString(entry.first.c_str()));
-    group.description = Narrow(g->description());
-    std::vector<OdDbObjectId> ids;
-    g->allEntityIds(ids);
-    for (OdDbObjectId m : ids) {
-      OdDbObject* o = nullptr;
-      if (oddbOpenObject(o, m, OdDb::kForRead) != eOk) continue;
-      group.members.push_back(Narrow(o->handle().ascii()));
-      o->close();
-    }
-    g->close();
-    d.groups.push_back(group);
-  }
-  dict->close();
-  return d;
-}
-
-// One run: the drawing it saved, what it printed, and the audit of ezdxf.
-struct GcadRun {
-  int code = -1;
-  std::string out;
-  Drawing drawing;
-  bool audited = false;
-  std::string auditOut;
-};
-
-std::string Capture(const std::string& cmd, int& code) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
-
-// The drawing every run starts from: a room of walls 150 thick on WALL with
-// axes through them, layers for two sets of detail layers, a circle in the
-// room, and the top outer wall line in a named group.
-class DetailRunTest : public DbTest {
+class DetailRunTest : public GcadPlanTest {
  protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    for (const wchar_t* name : {L"WALL", L"AXIS", L"KEL_FITTING", L"KEL_FRAME1", L"KEL_FRAME2", L"FIT2", L"OTHER"})
-      addLayer(name);
-    addLine(-75, -75, 6075, -75, L"WALL");
-    addLine(6075, -75, 6075, 4075, L"WALL");
-    OdDbObjectId top = addLine(6075, 4075, -75, 4075, L"WALL");
-    addLine(-75, 4075, -75, -75, L"WALL");
-    addLine(75, 75, 5925, 75, L"WALL");
-    addLine(5925, 75, 5925, 3925, L"WALL");
-    addLine(5925, 3925, 75, 3925, L"WALL");
-    addLine(75, 3925, 75, 75, L"WALL");
-    addLine(-500, 0, 6500, 0, L"AXIS");
-    addLine(-500, 4000, 6500, 4000, L"AXIS");
-    addEntity(new OdDbCircle(OdGePoint3d(3000, 2000, 0), OdGeVector3d(0, 0, 1), 100), L"OTHER");
-    addGroup(L"WALLTOP", L"", {top});
-    CString error;
-    ASSERT_EQ(DxfWriteFile(*db(), CString::FromUtf8(m_dir / "in.dxf"), error), eOk) << Narrow(error);
-
-    std::filesystem::create_directories(m_dir / "data");
-    std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/data/DUZUZADER.DAT",
-                               m_dir / "data/DUZUZADER.DAT");
-    std::filesystem::create_directories(m_dir / "common");
-    std::filesystem::create_directories(m_dir / "user");
-  }
-
-  // The first line of every script: the template and data folders.
   std::string PathLine(const std::string& templates = KEL_E2E_TEMPLATES) const {
-    return "(wdtlpath \"" + templates + "\" \"" + (m_dir / "data") + "\")\n";
+    return GcadPlanTest::PathLine(templates);
   }
-
   GcadRun Gcad(const std::string& script, const std::string& open = "") {
-    GcadRun r;
-    std::string text = script;
-    for (size_t at; (at = text.find("@DATA@")) != std::string::npos;) text.replace(at, 6, m_dir / "data");
-    KelTempDir::WriteBytes(m_dir / "run.scr", text);
-    std::filesystem::remove(m_dir / "out.dxf");
-    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
-                      " --user-data " + (m_dir / "user") + " --open " + (open.empty() ? m_dir / "in.dxf" : open) +
-                      " --save " + (m_dir / "out.dxf") + " --svg " + (m_dir / "out.svg") + " " + (m_dir / "run.scr");
-    r.out = Capture(cmd, r.code);
-    if (r.code != 0) return r;
-    r.drawing = ReadDrawing(m_dir / "out.dxf");
-    int audit = -1;
-    r.auditOut = Capture(std::string(KEL_E2E_PYTHON) + " " + KEL_TEST_SOURCE_DIR + "/tests/e2e/audit_drawing.py " +
-                             (m_dir / "out.dxf"),
-                         audit);
-    r.audited = audit == 0;
-    return r;
+    return GcadPlanTest::Gcad(script, open, false, KEL_E2E_PYTHON);
   }
-
-  KelTempDir m_dir;
 };
 
 // Answers to an open A11 sheet that draw the detail on the bottom wall (from
@@ -242,18 +34,6 @@ const std::string kTopA11OnFit2 =
     "tab レイヤー設定\npick 建具レイヤー FIT2\nok\n"
     "1000,4000\n1500,4200\n1600,3800\n\n1500,3700\n";
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-bool HasLine(const Drawing& d, const std::string& layer, double x1, double y1, double x2, double y2) {
-  for (const Entity* e : d.OnLayer(layer)) {
-    if (e->start.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->end.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
-      return true;
-    if (e->end.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->start.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
-      return true;
-  }
-  return false;
-}
-
 // The input drawing's entities and groups, untouched.
 void ExpectAsOpened(const Drawing& d) {
   EXPECT_EQ(d.entities.size(), 11u);
@@ -261,25 +41,6 @@ void ExpectAsOpened(const Drawing& d) {
   EXPECT_TRUE(d.Details().empty());
   ASSERT_EQ(d.groups.size(), 1u);
   EXPECT_EQ(d.groups[0].name, "WALLTOP");
-}
-
-// A detail as the draw driver leaves it: one group named and described by
-// the same handle text, its fitting on the fitting layer, its record stored
-// under the group's name with the type and the layers.
-void ExpectDetail(const Drawing& d, const Group& g, const std::string& type, const std::string& fitting) {
-  EXPECT_EQ(g.description, g.name);
-  EXPECT_FALSE(d.MembersOn(g, fitting).empty()) << g.name;
-  std::vector<std::string> record = d.RecordOf(g);
-  EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << g.name;
-  EXPECT_TRUE(Has(record, "FITTING=" + fitting)) << g.name;
-  for (const std::string& h : g.members) {
-    const Entity* e = d.ByHandle(h);
-    ASSERT_NE(e, nullptr);
-    if (!e->record.empty()) {
-      ASSERT_EQ(e->apps.size(), 2u);
-      EXPECT_EQ(e->apps[1], g.name);
-    }
-  }
 }
 
 struct Case {
@@ -416,11 +177,13 @@ const Case kCases[] = {
      [](const GcadRun& r) {
        const Drawing& d = r.drawing;
        EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.out;
-       for (const Entity& e : d.entities)
-         if (e.layer != "AXIS" && e.type == "LINE")
+       for (const Entity& e : d.entities) {
+         if (e.layer != "AXIS" && e.type == "LINE") {
            EXPECT_FALSE(e.start.x > 1300 && e.start.x < 3400 && e.start.y > -300 && e.start.y < 300 &&
                         e.end.x > 1300 && e.end.x < 3400 && e.end.y > -300 && e.end.y < 300)
                << e.layer << " " << e.handle;
+         }
+       }
        EXPECT_TRUE(HasLine(d, "WALL", -75, -75, 6075, -75));
        EXPECT_TRUE(HasLine(d, "WALL", 75, 75, 5925, 75));
        EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
@@ -432,5 +195,128 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, DetailCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Types whose fitting is drawn by code, with no template: drawn into the
+// example plan, edited and deleted there, each run on the drawing the one
+// before saved. Nothing of theirs stands on the fitting layer, yet the
+// record must be on the detail or it can never be edited.
+struct CodedCase {
+  const char* type;
+  std::string placement;  // answers after the sheet's ok
+  std::string pick;       // a point on the detail for the edit
+  std::string edit;       // the sheet action that changes the width or height
+  std::string recorded;   // the record line it leaves
+  double shrink;          // how much nearer the opening's far end comes
+  std::string window;     // two corners around the detail for the delete
+  double wallLow, wallHigh;  // the wall run the detail stands in (y of its lines)
+  size_t wallLines;
+};
+
+void PrintTo(const CodedCase& c, std::ostream* os) { *os << c.type; }
+
+class CodedTypes : public DetailRunTest, public ::testing::WithParamInterface<CodedCase> {
+ protected:
+  std::string ExamplePlan() const { return std::string(KEL_TEST_SOURCE_DIR) + "/examples/walls.dxf"; }
+
+  // The one detail of a drawing, with its record on one of its own entities.
+  static const Group* TheDetail(const GcadRun& r, const std::string& type) {
+    const Drawing& d = r.drawing;
+    std::vector<const Group*> details = d.Details();
+    EXPECT_EQ(details.size(), 1u) << r.out;
+    if (details.size() != 1) return nullptr;
+    const Group& g = *details[0];
+    EXPECT_EQ(g.description, g.name);
+    std::vector<std::string> record = d.RecordOf(g);
+    EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << r.out;
+    EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
+    EXPECT_EQ(record.size(), 50u);
+    return &g;
+  }
+
+  static void Extent(const Drawing& d, const Group& g, double& minX, double& maxX) {
+    minX = 1e9, maxX = -1e9;
+    for (const std::string& h : g.members)
+      if (const Entity* e = d.ByHandle(h))
+        if (e->type == "LINE") {
+          minX = std::min({minX, e->start.x, e->end.x});
+          maxX = std::max({maxX, e->start.x, e->end.x});
+        }
+  }
+};
+
+TEST_P(CodedTypes, DrawEditAndDeleteInTheExamplePlan) {
+  const CodedCase& c = GetParam();
+
+  GcadRun drawn = Gcad(PathLine() + "DUZUZADER\n" + c.type + "\nok\n" + c.placement + "cancel\n", ExamplePlan());
+  ASSERT_EQ(drawn.code, 0) << drawn.out;
+  EXPECT_TRUE(drawn.audited) << drawn.auditOut;
+  EXPECT_FALSE(Contains(drawn.out, "詳細建具への情報設定に失敗しました")) << drawn.out;
+  const Group* g = TheDetail(drawn, c.type);
+  ASSERT_NE(g, nullptr);
+  double minX = 0, maxX = 0;
+  Extent(drawn.drawing, *g, minX, maxX);
+  std::filesystem::copy_file(m_dir / "out.dxf", m_dir / "drawn.dxf");
+
+  // The edit finds the record, erases the detail and redraws it in place
+  // with the new value.
+  GcadRun edited = Gcad(PathLine() + "WDTLEDIT\n" + c.pick + "\n" + c.edit + "\nok\n", m_dir / "drawn.dxf");
+  ASSERT_EQ(edited.code, 0) << edited.out;
+  EXPECT_TRUE(edited.audited) << edited.auditOut;
+  EXPECT_FALSE(Contains(edited.out, "オブジェクト情報が存在しません")) << edited.out;
+  const Group* e = TheDetail(edited, c.type);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(e->name, g->name);
+  EXPECT_TRUE(Has(edited.drawing.RecordOf(*e), c.recorded)) << edited.out;
+  double editedMinX = 0, editedMaxX = 0;
+  Extent(edited.drawing, *e, editedMinX, editedMaxX);
+  EXPECT_NEAR(editedMinX, minX, 1e-6);
+  EXPECT_NEAR(editedMaxX, maxX - c.shrink, 1e-6);
+
+  // The delete takes the detail and joins its wall back whole.
+  GcadRun deleted = Gcad(PathLine() + "WDTLDEL\n" + c.window, m_dir / "drawn.dxf");
+  ASSERT_EQ(deleted.code, 0) << deleted.out;
+  EXPECT_TRUE(deleted.audited) << deleted.auditOut;
+  EXPECT_TRUE(deleted.drawing.Details().empty()) << deleted.out;
+  size_t whole = 0, inRun = 0;
+  for (const Entity* w : deleted.drawing.OnLayer("WALL"))
+    if (w->start.y >= c.wallLow - 1e-6 && w->start.y <= c.wallHigh + 1e-6 && w->end.y >= c.wallLow - 1e-6 &&
+        w->end.y <= c.wallHigh + 1e-6) {
+      ++inRun;
+      if (std::abs(std::abs(w->end.x - w->start.x) - 14000) < 1e-6) ++whole;
+    }
+  EXPECT_EQ(inRun, c.wallLines) << deleted.out;
+  EXPECT_EQ(whole, c.wallLines);
+}
+
+// E25 and E26 in the wall finished on both faces (picked on the middle of
+// the chamfered and the rebated edge), H11 to H13 in the bare wall.
+const std::string kFinishedWall = "1000,6000\n1500,6100\n1600,5700\n\n1000,6500\n";
+const std::string kBareWall = "9000,0\n9500,100\n9600,-300\n\n9000,500\n";
+const CodedCase kCodedCases[] = {
+    {"E25", kFinishedWall, "1514,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"E26", kFinishedWall, "1520,5900", "set Ｗ 600", "W0=600", 300, "1300,5600\n2800,6200\n", 5760, 6000, 4},
+    {"H11", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+    {"H12", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+    {"H13", kBareWall, "9500,-100", "set Ｈ 1500", "H0=1500", 500, "9300,-400\n11800,200\n", -200, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, CodedTypes, ::testing::ValuesIn(kCodedCases),
+                         [](const ::testing::TestParamInfo<CodedCase>& info) { return std::string(info.param.type); });
+
+// At the terminal a point typed while the sheet is still open (meant for the
+// base point) is refused with what closes the sheet; the sheet stays open and
+// the detail is drawn once it is closed with OK.
+TEST_F(DetailRunTest, APointTypedAtTheOpenSheetSaysWhatClosesIt) {
+  GcadRun r = GcadPlanTest::Gcad(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n", "", true);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\nerror: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, "
+                              "help lists the actions\n"))
+      << r.out;
+  EXPECT_FALSE(Contains(r.out, "unknown action")) << r.out;
+  ASSERT_TRUE(r.drawing.read);
+  std::vector<const Group*> details = r.drawing.Details();
+  ASSERT_EQ(details.size(), 1u) << r.out;
+  ExpectDetail(r.drawing, *details[0], "A11", "KEL_FITTING");
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's main job, checked on the drawings it saves: the details of
 # types A, C, E, F, G and H with their groups and records, the edited width, the
-# deleted detail's wall joined back; every drawing passes ezdxf's audit.
+# deleted detail's wall joined back; every drawing passes ezdxf's audit and
+# holds no line of zero length; the README's picture is the plan drawn.
 set -euo pipefail
 root=$1 build=$2 out=$3
 # The output folder is emptied first: only ever one inside the build tree.
@@ -44,7 +45,14 @@ edited = details(docs["walls-edited"])
 assert sorted(edited.values()) == [("A11", "1200"), ("A11", "1690"), ("A11", "900"), ("C11", "3400"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], edited
 deleted = details(docs["walls-deleted"])
 assert sorted(deleted.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], deleted
+# No detail writes a line of zero length.
+for f, doc in docs.items():
+    zero = [e.dxf.handle for e in doc.modelspace().query("LINE") if e.dxf.start.isclose(e.dxf.end, abs_tol=1e-9)]
+    assert not zero, (f, "lines of zero length", zero)
 # The wall the C11 stood in is whole again: its three lines run the full length.
 run2 = [e for e in walls(docs["walls-deleted"]) if 2700 < e.dxf.start.y < 3100]
 assert len(run2) == 3 and all(abs(abs(e.dxf.end.x - e.dxf.start.x) - 14000) < 1e-6 for e in run2), run2
 PY
+# The README shows the plan the main job draws.
+cmp -s "$out/walls.svg" "$root/docs/walls.svg" ||
+  { echo "main_job.sh: docs/walls.svg differs from the main job's walls.svg; copy $out/walls.svg there" >&2; exit 1; }

@@ -37,10 +37,10 @@ FRAMES = {("A", n) for n in (5, 20, 31, 34)} | {("C", n) for n in (5, 23, 24)}
 SAMPLES = {
     ("A", 11): dict(H="100"),
     ("C", 11): dict(W="3400", H="100"),
-    ("E", 4): dict(W1="-9", H="120"),
+    ("E", 4): dict(W1="-9", H="120", FINISH="1"),
     ("E", 6): dict(H="120"),
-    ("F", 14): dict(H="3000", W1="-9"),
-    ("G", 3): dict(W1="-9"),
+    ("F", 14): dict(H="3000", W1="-9", L4="25", T3="10", T6="15"),
+    ("G", 3): dict(W1="-9", L4="10"),
     ("H", 1): dict(W1="-9"),
     ("H", 2): dict(W1="-9", W2="-9"),
 }
@@ -60,8 +60,12 @@ def ace(letter, n):
         v["L1"] = "-1"
     if letter == "A" and n == 15:
         v["H1"] = "600"
+    if letter in "AC":
+        # H is how deep the frame reaches into the wall.
+        v["H"] = "100"
     if letter == "E":
-        v.update(W="800", H="2000", N="100", C="-9", T3="-9", T4="-9")
+        # H is how deep the jambs reach into the wall.
+        v.update(W="800", H="120", N="100", C="-9", T3="-9", T4="-9")
         if n in (2, 4, 7, 9):
             v["W1"] = "300"
         if n in (3, 4, 5):
@@ -69,7 +73,11 @@ def ace(letter, n):
         if n in (5, 10):
             v.update(W="900", L1="40", L2="60", H1="-1")
         if n in (25, 26):
-            v.update(W="900", G="-9", T1="-9", T2="-9")
+            v.update(W="900", H="2000", G="-9", T1="-9", T2="-9")
+            # The opening's edges: E25 chamfers L2 at each face with the body
+            # L1 back from the chamfer's root, E26 a rebate L1 with the body
+            # L2 back from the face.
+            v.update(L1="35", L2="20") if n == 25 else v.update(L1="20", L2="40")
         if n == 27:
             # G, N, t1, t2 of E27 live under W1, H, H2, L1.
             v.update(W="900", W1="10", H="100", H2="20", L1="20", H1="-9", L2="-9",
@@ -95,6 +103,12 @@ def fgh(letter, n):
             v["W2"] = "300"
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
+        if n in (11, 12):
+            # The far return of an opening: an edit of type H redraws it 40 deep
+            # whatever the sheet says, so the first drawing agrees with it. D1
+            # is the 45-degree chamfer (H11) or the notch (H12) of the wall's
+            # edge, sized so that the wall is cut where the fitting's line is.
+            v.update(D1="57" if n == 11 else "40", D2="40")
     v.update(SAMPLES.get((letter, n), {}))
     return [(k, v[k]) for k in FGH_KEYS]
 

@@ -115,6 +115,27 @@ bool PointOnEntity(gds_const_namep entity, double pt[3]) {
   return true;
 }
 
+// Types E25 to E27 and H11 to H13 have no template: their fitting is drawn by code.
+bool IsCodeDrawnType(const CString& strType) {
+  if (strType.GetLength() < 2) return false;
+  int nNumber = _wtoi(strType.Mid(1));
+  return (strType[0] == L'E' && nNumber >= 25) || (strType[0] == L'H' && nNumber >= 11);
+}
+
+// Whether an entity belongs to a group of the detail: a group described by the
+// detail's application name.
+bool IsMemberOfDetail(const gds_name ent, const CString& strApp) {
+  if (strApp.IsEmpty()) return false;
+  KelRbHolder list(gcdbEntGet(ent));
+  for (resbuf* rb = list.Get(); rb; rb = rb->rbnext) {
+    if (rb->restype != 330) continue;
+    KelRbHolder group(gcdbEntGet(rb->resval.rlname));
+    for (resbuf* item = group.Get(); item; item = item->rbnext)
+      if (item->restype == 300 && item->resval.rstring && strApp == item->resval.rstring) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int CKelARXDialogue::WriteFittingRecord() {
@@ -148,6 +169,17 @@ int CKelARXDialogue::WriteFittingRecord() {
         bFound = true;
       }
       break;
+    }
+  }
+  // A fitting drawn by code stands on the wall and frame layers, never on the
+  // fitting layer: its record goes on the first entity of the detail itself.
+  if (!bFound && IsCodeDrawnType(m_strDialogType)) {
+    for (long i = 0; i < n && !bFound; ++i) {
+      gds_name ent = {0, 0};
+      if (gcedSSName(selection.Set(), i, ent) != RTNORM || !IsMemberOfDetail(ent, m_strAppName)) continue;
+      carrier[0] = ent[0];
+      carrier[1] = ent[1];
+      bFound = true;
     }
   }
   if (!bFound) {
@@ -243,6 +275,7 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
   m_ptBoundsMax[2] = 0.0;
 
   CKelARXXData xdata;
+  bool bDamaged = false;
   for (long i = 0; i < n; ++i) {
     gds_name ent = {0, 0};
     OdDbObjectId id;
@@ -260,6 +293,7 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
       continue;
     }
     KelRbHolder data(pObject->xData(strApp));
+    if (!HasRecordItemCodes(data.Get())) bDamaged = true;
     xdata.ResBufToStrings(data.Get());
     pObject->close();
   }
@@ -270,6 +304,8 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
   for (INT_PTR i = 0; i < xdata.m_arrStrings.GetSize() && !bAnyRecordLine; ++i)
     bAnyRecordLine = IsRecordLine(xdata.m_arrStrings[i]) != FALSE;
   if (!bAnyRecordLine) return RECORD_ERR_NO_DATA;
+  // A damaged record is no record: redrawn from it the detail would move.
+  if (bDamaged || !IsSoundPlacement(xdata.m_arrStrings)) return RECORD_ERR_NO_DATA;
 
   for (INT_PTR i = 0; i < xdata.m_arrStrings.GetSize(); ++i) ApplyRecordLine(xdata.m_arrStrings[i]);
   return 1;

@@ -188,11 +188,20 @@ def c11(count):
 
 # ---------------------------------------------------------------------- E --
 
-def door(comment, depth_expr, depth, stop):
+FLANGE, T2 = 40, 5
+
+def door(comment, depth_expr, depth, stop, back_flange=False, foot=False):
     """A door of type E: two 15 wide jambs either side of an opening W wide,
     reaching depth_expr into the wall; the leaf stands open on the right
     jamb with its swing arc down to the left jamb; a dashed stop line across
-    the opening at y = -stop."""
+    the opening at y = -stop.
+
+    Each jamb has a flange FLANGE wide, t2 thick, on the face the origin
+    lies t2 outside of: the wall's finish stops 25 short of the jamb there,
+    and the flange covers its edge. back_flange: the jambs run through the
+    wall and have the same flange on the other face. foot: the jambs stop
+    inside the wall, whose end comes to 25 from them there; a foot 25 long
+    at each jamb's end meets it."""
     w = 800.0
     t = Template(comment)
     t.dim("PW", "W")
@@ -209,6 +218,16 @@ def door(comment, depth_expr, depth, stop):
     t.line(15 + w, 0, 15 + w, -depth, drive="PJ", at=0.4)
     t.line(30 + w, 0, 30 + w, -depth, drive="PJ", at=0.4)
     t.line(15 + w, -depth, 30 + w, -depth)
+    # The flanges over the finish's edges.
+    faces = [(0, -T2)] + ([(-depth, T2)] if back_flange else [])
+    for (y, step) in faces:
+        for (x, out) in ((0, -FLANGE), (30 + w, FLANGE)):
+            t.line(x, y, x + out, y)
+            t.line(x + out, y, x + out, y + step)
+            t.line(x + out, y + step, x, y + step)
+    if foot:
+        t.line(0, -depth, -25, -depth)
+        t.line(30 + w, -depth, 55 + w, -depth)
     t.line(15, -stop, 15 + w, -stop, "1", "HIDDEN", drive="PW", at=0.25)
     # The leaf, open at right angles; it is the radius line of its swing.
     t.line(15 + w, 0, 15 + w, w, drive="PW")
@@ -218,13 +237,13 @@ def door(comment, depth_expr, depth, stop):
 
 def e4():
     t = door("Type E4: a door whose jambs run through the whole wall, WT thick,\n"
-             "and t2 beyond each face.", "WT+2*t2", 210, 105)
+             "and t2 beyond each face.", "WT+2*t2", 210, 105, back_flange=True)
     t.default(WT=200, t2=5)
     return t
 
 
 def e6():
-    t = door("Type E6: a door whose jambs reach H into the wall.", "H", 120, 60)
+    t = door("Type E6: a door whose jambs reach H into the wall.", "H", 120, 60, foot=True)
     t.default(H=120)
     return t
 
