@@ -27,9 +27,9 @@ class SpatialIndexTest : public EditorTest {
   }
 
   // What a walk of every entity answers.
-  Ids WalkWindow(const OdGePoint3d &lo, const OdGePoint3d &hi, bool crossing) {
+  Ids WalkWindow(const OdGePoint3d& lo, const OdGePoint3d& hi, bool crossing) {
     Ids out;
-    for (const OdDbObjectId &id : EditorDrawing::Entities()) {
+    for (const OdDbObjectId& id : EditorDrawing::Entities()) {
       if (EditorDrawing::OnFrozenLayer(id)) continue;
       if (crossing ? EditorDrawing::CrossesWindow(id, lo, hi) : EditorDrawing::InsideWindow(id, lo, hi))
         out.push_back(id);
@@ -37,9 +37,9 @@ class SpatialIndexTest : public EditorTest {
     std::stable_sort(out.begin(), out.end());
     return out;
   }
-  OdDbObjectId WalkPick(const OdGePoint3d &p) {
+  OdDbObjectId WalkPick(const OdGePoint3d& p) {
     OdDbObjectId best;
-    for (const OdDbObjectId &id : EditorDrawing::Entities())
+    for (const OdDbObjectId& id : EditorDrawing::Entities())
       if (!EditorDrawing::OnFrozenLayer(id) && EditorDrawing::DistanceTo(id, p) <= Rec().PickAperture() &&
           (best.isNull() || best < id))
         best = id;
@@ -47,7 +47,7 @@ class SpatialIndexTest : public EditorTest {
   }
 
   // What the selections answer.
-  Ids Select(const wchar_t *mode, const OdGePoint3d &a, const OdGePoint3d &b) {
+  Ids Select(const wchar_t* mode, const OdGePoint3d& a, const OdGePoint3d& b) {
     double p1[3] = {a.x, a.y, 0}, p2[3] = {b.x, b.y, 0};
     gds_name ss;
     Ids out;
@@ -64,11 +64,11 @@ class SpatialIndexTest : public EditorTest {
   }
 
   // Both answers for a window (both kinds) and for a pick at each corner.
-  void ExpectSameAnswers(const OdGePoint3d &a, const OdGePoint3d &b, const std::string &where) {
+  void ExpectSameAnswers(const OdGePoint3d& a, const OdGePoint3d& b, const std::string& where) {
     const OdGePoint3d lo(std::min(a.x, b.x), std::min(a.y, b.y), 0), hi(std::max(a.x, b.x), std::max(a.y, b.y), 0);
     EXPECT_EQ(Select(L"c", a, b), WalkWindow(lo, hi, true)) << where << " crossing";
     EXPECT_EQ(Select(L"w", a, b), WalkWindow(lo, hi, false)) << where << " window";
-    for (const OdGePoint3d &p : {a, b}) {
+    for (const OdGePoint3d& p : {a, b}) {
       double pt[3] = {p.x, p.y, 0};
       EXPECT_EQ(SelectionPick(pt), WalkPick(p)) << where << " pick at " << p.x << "," << p.y;
     }
@@ -77,20 +77,20 @@ class SpatialIndexTest : public EditorTest {
 
   // The index's own answer: every live entity whose extents meet the box,
   // nothing erased, in model-space order.
-  void ExpectCandidatesHoldEveryMeeting(const OdGePoint3d &lo, const OdGePoint3d &hi, const std::string &where) {
+  void ExpectCandidatesHoldEveryMeeting(const OdGePoint3d& lo, const OdGePoint3d& hi, const std::string& where) {
     Ids found;
     db()->dbSpatialIndex().search(*db(), lo.x, lo.y, hi.x, hi.y, found);
     const Ids live = EditorDrawing::Entities();
     size_t at = 0;
-    for (const OdDbObjectId &id : found) {
+    for (const OdDbObjectId& id : found) {
       ASSERT_TRUE(IsLive(id)) << where;
       auto it = std::find(live.begin() + static_cast<long>(at), live.end(), id);
       ASSERT_NE(it, live.end()) << where << ": out of order or not in model space";
       at = static_cast<size_t>(it - live.begin()) + 1;
     }
-    for (const OdDbObjectId &id : live) {
+    for (const OdDbObjectId& id : live) {
       // Read without opening: an entity open for writing is searched too.
-      const OdDbEntity *e = OdDbEntity::cast(id.stub()->m_object);
+      const OdDbEntity* e = OdDbEntity::cast(id.stub()->m_object);
       OdGePoint3d a, b;
       const bool meets = e->getGeomExtents(a, b) && a.x <= hi.x && b.x >= lo.x && a.y <= hi.y && b.y >= lo.y;
       if (meets) EXPECT_NE(std::find(found.begin(), found.end(), id), found.end()) << where << ": one missed";
@@ -99,7 +99,7 @@ class SpatialIndexTest : public EditorTest {
 };
 
 // Coordinates often on the borders of cells (powers of two), sometimes far out.
-double Coord(std::mt19937 &rng) {
+double Coord(std::mt19937& rng) {
   std::uniform_int_distribution<int> kind(0, 9);
   const int k = kind(rng);
   if (k < 4)
@@ -107,17 +107,17 @@ double Coord(std::mt19937 &rng) {
   if (k < 9) return std::uniform_real_distribution<double>(-3000.0, 3000.0)(rng);
   return std::uniform_real_distribution<double>(-2e6, 2e6)(rng);
 }
-OdGePoint3d Point(std::mt19937 &rng) { return OdGePoint3d(Coord(rng), Coord(rng), 0); }
+OdGePoint3d Point(std::mt19937& rng) { return OdGePoint3d(Coord(rng), Coord(rng), 0); }
 
 TEST_F(SpatialIndexTest, AnswersAsTheWalkOverRandomEditsErasuresUndosAndRereadings) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const wchar_t *layers[] = {L"0", L"A", L"B"};
+    const wchar_t* layers[] = {L"0", L"A", L"B"};
     auto addRandom = [&]() {
       const OdGePoint3d p = Point(rng);
-      const wchar_t *layer = layers[pick(3)];
+      const wchar_t* layer = layers[pick(3)];
       switch (pick(5)) {
         case 0:
           return AddEntity(new OdDbArc(p, 1 + pick(400), pick(360) * M_PI / 180, pick(360) * M_PI / 180), layer);
@@ -136,8 +136,8 @@ TEST_F(SpatialIndexTest, AnswersAsTheWalkOverRandomEditsErasuresUndosAndRereadin
     };
     auto anyEntity = [&](bool erased) {
       Ids all;
-      OdDbBlockTableRecord *ms = openRead<OdDbBlockTableRecord>(db()->modelSpaceId());
-      for (const OdDbObjectId &id : ms->entityIds())
+      OdDbBlockTableRecord* ms = openRead<OdDbBlockTableRecord>(db()->modelSpaceId());
+      for (const OdDbObjectId& id : ms->entityIds())
         if (id.isValid() && id.isErased() == erased) all.push_back(id);
       ms->close();
       return all.empty() ? OdDbObjectId() : all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
@@ -152,21 +152,21 @@ TEST_F(SpatialIndexTest, AnswersAsTheWalkOverRandomEditsErasuresUndosAndRereadin
 
     for (int step = 0; step < 60; ++step) {
       const std::string where = "step " + std::to_string(step);
-      DbJournal &journal = db()->journal();
+      DbJournal& journal = db()->journal();
       const int op = pick(12);
       journal.beginCommand();
       if (op <= 2) {
         addRandom();
       } else if (op == 3) {
         OdDbObjectId id = anyEntity(false);
-        OdDbEntity *e = nullptr;
+        OdDbEntity* e = nullptr;
         if (!id.isNull() && oddbOpenObject(e, id, OdDb::kForWrite) == eOk) {
           e->erase();
           e->close();
         }
       } else if (op == 4) {  // brought back
         OdDbObjectId id = anyEntity(true);
-        OdDbEntity *e = nullptr;
+        OdDbEntity* e = nullptr;
         if (!id.isNull() && oddbOpenObject(e, id, OdDb::kForWrite, true) == eOk) {
           e->erase(false);
           e->close();
@@ -180,7 +180,7 @@ TEST_F(SpatialIndexTest, AnswersAsTheWalkOverRandomEditsErasuresUndosAndRereadin
       } else if (op == 7) {  // a line changed while it is open, searched between
                              // the changes
         OdDbObjectId id = anyEntity(false);
-        OdDbLine *line = nullptr;
+        OdDbLine* line = nullptr;
         if (!id.isNull() && oddbOpenObject(line, id, OdDb::kForWrite) == eOk) {
           line->setEndPoint(Point(rng));
           ExpectSameAnswers(Point(rng), Point(rng), where + " open");
@@ -206,7 +206,7 @@ TEST_F(SpatialIndexTest, AnswersAsTheWalkOverRandomEditsErasuresUndosAndRereadin
       // At an entity's own corners: on its extents' border.
       OdDbObjectId id = anyEntity(false);
       if (!id.isNull()) {
-        OdDbEntity *e = openRead<OdDbEntity>(id);
+        OdDbEntity* e = openRead<OdDbEntity>(id);
         OdGePoint3d a, b;
         const bool has = e->getGeomExtents(a, b);
         e->close();
@@ -244,7 +244,7 @@ TEST_F(SpatialIndexTest, KeepsAnsweringAsTheDrawingGrows) {
 // entity made 100 long in a drawing of such entities has cells of 128.
 TEST_F(SpatialIndexTest, EntitiesOnAndAcrossCellBorders) {
   struct Case {
-    const char *what;
+    const char* what;
     double x1, y1, x2, y2;      // the line
     double wx1, wy1, wx2, wy2;  // a window that should cross it
   };
@@ -259,7 +259,7 @@ TEST_F(SpatialIndexTest, EntitiesOnAndAcrossCellBorders) {
   };
   // Entities 100 long, spread, so that the cells come out at 128.
   for (int i = 0; i < 64; ++i) AddLine(i * 512.0, 5000, i * 512.0 + 100, 5000);
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectSameAnswers(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 0), "built");
     const OdDbObjectId id = AddLine(c.x1, c.y1, c.x2, c.y2);

@@ -35,30 +35,89 @@ int32_t ClampCell(double v) {
   return static_cast<int32_t>(v);
 }
 
-OdDbBlockTableRecord *ModelSpace(OdDbDatabase &db) {
-  DbStub *s = db.modelSpaceId().stub();
+OdDbBlockTableRecord* ModelSpace(OdDbDatabase& db) {
+  DbStub* s = db.modelSpaceId().stub();
   return s && s->m_object ? OdDbBlockTableRecord::cast(s->m_object) : nullptr;
 }
 
 }  // namespace
 
+int32_t* DbCellTable::find(int32_t x, int32_t y) {
+  if (m_slots.empty()) return nullptr;
+  const uint64_t key = Key(x, y);
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = home(key);; i = (i + 1) & mask) {
+    Slot& s = m_slots[i];
+    if (!s.used) return nullptr;
+    if (s.key == key) return &s.head;
+  }
+}
+
+int32_t& DbCellTable::insert(int32_t x, int32_t y) {
+  if ((m_size + 1) * 2 > m_slots.size()) grow();
+  const uint64_t key = Key(x, y);
+  const size_t mask = m_slots.size() - 1;
+  size_t i = home(key);
+  for (; m_slots[i].used; i = (i + 1) & mask)
+    if (m_slots[i].key == key) return m_slots[i].head;
+  m_slots[i].used = 1;
+  m_slots[i].key = key;
+  m_slots[i].head = -1;
+  ++m_size;
+  return m_slots[i].head;
+}
+
+void DbCellTable::erase(int32_t x, int32_t y) {
+  if (m_slots.empty()) return;
+  const uint64_t key = Key(x, y);
+  const size_t mask = m_slots.size() - 1;
+  size_t i = home(key);
+  for (; m_slots[i].used; i = (i + 1) & mask)
+    if (m_slots[i].key == key) break;
+  if (!m_slots[i].used) return;
+  // Moves back the slots after it that would no longer be found.
+  for (size_t j = (i + 1) & mask; m_slots[j].used; j = (j + 1) & mask) {
+    const size_t k = home(m_slots[j].key);
+    const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+    if (stays) continue;
+    m_slots[i] = m_slots[j];
+    i = j;
+  }
+  m_slots[i] = Slot();
+  --m_size;
+}
+
+void DbCellTable::grow() {
+  std::vector<Slot> old;
+  old.swap(m_slots);
+  m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot());
+  m_size = 0;
+  for (const Slot& s : old)
+    if (s.used) insert(static_cast<int32_t>(s.key >> 32), static_cast<int32_t>(s.key & 0xFFFFFFFFu)) = s.head;
+}
+
+void DbCellTable::clear() {
+  std::vector<Slot>().swap(m_slots);
+  m_size = 0;
+}
+
 void DbSpatialIndex::drop() {
-  for (const Entry &e : m_entries)
+  for (const Entry& e : m_entries)
     if (e.stub) {
       e.stub->m_spatial = 0;
       e.stub->m_spatialDirty = false;
     }
-  for (DbStub *s : m_dirty) s->m_spatialDirty = false;
+  for (DbStub* s : m_dirty) s->m_spatialDirty = false;
   m_entries.clear();
   m_free.clear();
   m_dirty.clear();
-  for (Cells &c : m_levels) Cells().swap(c);
+  for (Cells& c : m_levels) c.clear();
   m_everywhere = -1;
   m_built = false;
   m_builtWith = 0;
 }
 
-int32_t DbSpatialIndex::newEntry(DbStub *stub, size_t position) {
+int32_t DbSpatialIndex::newEntry(DbStub* stub, size_t position) {
   int32_t e;
   if (!m_free.empty()) {
     e = m_free.back();
@@ -74,31 +133,31 @@ int32_t DbSpatialIndex::newEntry(DbStub *stub, size_t position) {
   return e;
 }
 
-void DbSpatialIndex::appended(DbStub *stub, size_t position) {
+void DbSpatialIndex::appended(DbStub* stub, size_t position) {
   if (!m_built || !stub || stub->m_spatial) return;
   newEntry(stub, position);
   markDirty(stub);
 }
 
-void DbSpatialIndex::markDirty(DbStub *stub) {
+void DbSpatialIndex::markDirty(DbStub* stub) {
   stub->m_spatialDirty = true;
   m_dirty.push_back(stub);
 }
 
-void DbSpatialIndex::build(OdDbDatabase &db) {
+void DbSpatialIndex::build(OdDbDatabase& db) {
   drop();
   m_built = true;
-  OdDbBlockTableRecord *ms = ModelSpace(db);
+  OdDbBlockTableRecord* ms = ModelSpace(db);
   if (!ms) return;
-  const std::vector<OdDbObjectId> &ids = ms->entityIds();
+  const std::vector<OdDbObjectId>& ids = ms->entityIds();
 
   // Cells about as large as a typical entity, and not so small that the
   // drawing's entities would each have a great many to themselves.
   std::vector<float> sizes;
   sizes.reserve(ids.size());
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
-  for (const OdDbObjectId &id : ids) {
-    const OdDbEntity *ent = id.isValid() && !id.isErased() ? OdDbEntity::cast(id.stub()->m_object) : nullptr;
+  for (const OdDbObjectId& id : ids) {
+    const OdDbEntity* ent = id.isValid() && !id.isErased() ? OdDbEntity::cast(id.stub()->m_object) : nullptr;
     OdGePoint3d lo, hi;
     if (!ent || !ent->getGeomExtents(lo, hi)) continue;
     const double size = std::max(hi.x - lo.x, hi.y - lo.y);
@@ -122,26 +181,25 @@ void DbSpatialIndex::build(OdDbDatabase &db) {
 
   m_entries.reserve(ids.size() + ids.size() / 8);
   for (size_t i = 0; i < ids.size(); ++i) {
-    DbStub *s = ids[i].stub();
+    DbStub* s = ids[i].stub();
     if (!s || !s->m_object || s->m_spatial) continue;
     place(newEntry(s, i));
   }
 }
 
 void DbSpatialIndex::unlink(int32_t e) {
-  Entry &en = m_entries[e];
+  Entry& en = m_entries[e];
   if (en.level == kNowhere) return;
   if (en.prev >= 0) {
     m_entries[en.prev].next = en.next;
   } else if (en.level == kEverywhere) {
     m_everywhere = en.next;
   } else {
-    Cells &cells = m_levels[en.level];
-    auto it = cells.find(CellKey{en.cx, en.cy});
+    Cells& cells = m_levels[en.level];
     if (en.next >= 0)
-      it->second = en.next;
+      *cells.find(en.cx, en.cy) = en.next;
     else
-      cells.erase(it);
+      cells.erase(en.cx, en.cy);
   }
   if (en.next >= 0) m_entries[en.next].prev = en.prev;
   en.next = en.prev = -1;
@@ -149,17 +207,16 @@ void DbSpatialIndex::unlink(int32_t e) {
 }
 
 void DbSpatialIndex::link(int32_t e, int8_t level, int32_t cx, int32_t cy) {
-  Entry &en = m_entries[e];
+  Entry& en = m_entries[e];
   en.level = level;
   en.cx = cx;
   en.cy = cy;
   en.prev = -1;
-  int32_t *head = nullptr;
+  int32_t* head = nullptr;
   if (level == kEverywhere) {
     head = &m_everywhere;
   } else {
-    auto ins = m_levels[level].emplace(CellKey{cx, cy}, -1);
-    head = &ins.first->second;
+    head = &m_levels[level].insert(cx, cy);
   }
   en.next = *head;
   if (en.next >= 0) m_entries[en.next].prev = e;
@@ -167,9 +224,9 @@ void DbSpatialIndex::link(int32_t e, int8_t level, int32_t cx, int32_t cy) {
 }
 
 void DbSpatialIndex::place(int32_t e) {
-  Entry &en = m_entries[e];
-  const OdDbObject *obj = en.stub->m_object;
-  const OdDbEntity *ent = obj && !obj->isErased() ? OdDbEntity::cast(const_cast<OdDbObject *>(obj)) : nullptr;
+  Entry& en = m_entries[e];
+  const OdDbObject* obj = en.stub->m_object;
+  const OdDbEntity* ent = obj && !obj->isErased() ? OdDbEntity::cast(const_cast<OdDbObject*>(obj)) : nullptr;
   OdGePoint3d lo, hi;
   if (!ent || !ent->getGeomExtents(lo, hi)) {
     unlink(e);
@@ -207,7 +264,7 @@ void DbSpatialIndex::place(int32_t e) {
 }
 
 void DbSpatialIndex::refresh(int32_t e) {
-  DbStub *s = m_entries[e].stub;
+  DbStub* s = m_entries[e].stub;
   if (s->m_object) {
     place(e);
     return;
@@ -219,23 +276,23 @@ void DbSpatialIndex::refresh(int32_t e) {
   m_free.push_back(e);
 }
 
-void DbSpatialIndex::collect(int32_t head, const float *lo, const float *hi, std::vector<int32_t> &hits) const {
+void DbSpatialIndex::collect(int32_t head, const float* lo, const float* hi, std::vector<int32_t>& hits) const {
   for (int32_t e = head; e >= 0; e = m_entries[e].next) {
-    const Entry &en = m_entries[e];
+    const Entry& en = m_entries[e];
     if (en.lo[0] <= hi[0] && en.hi[0] >= lo[0] && en.lo[1] <= hi[1] && en.hi[1] >= lo[1]) hits.push_back(e);
   }
 }
 
-void DbSpatialIndex::search(OdDbDatabase &db, double x0, double y0, double x1, double y1,
-                            std::vector<OdDbObjectId> &ids) {
+void DbSpatialIndex::search(OdDbDatabase& db, double x0, double y0, double x1, double y1,
+                            std::vector<OdDbObjectId>& ids) {
   ids.clear();
   // Built again when the drawing has much more than it was built for, so
   // that the cells fit what it holds now.
   if (!m_built || (m_entries.size() >= 4096 && entryCount() > 2 * m_builtWith)) build(db);
 
-  std::vector<DbStub *> dirty;
+  std::vector<DbStub*> dirty;
   dirty.swap(m_dirty);
-  for (DbStub *s : dirty) {
+  for (DbStub* s : dirty) {
     s->m_spatialDirty = false;
     if (!s->m_spatial) continue;
     refresh(static_cast<int32_t>(s->m_spatial - 1));
@@ -249,27 +306,26 @@ void DbSpatialIndex::search(OdDbDatabase &db, double x0, double y0, double x1, d
   // The search box rounded outwards to the stored boxes' precision.
   const float lo[2] = {Down(x0), Down(y0)}, hi[2] = {Up(x1), Up(y1)};
 
-  std::vector<int32_t> &hits = m_hits;
+  std::vector<int32_t>& hits = m_hits;
   hits.clear();
   collect(m_everywhere, lo, hi, hits);
   double cell = m_base;
   for (int l = 0; l < kLevels; ++l, cell *= 2.0) {
-    const Cells &cells = m_levels[l];
+    const Cells& cells = m_levels[l];
     if (cells.empty()) continue;
     const int32_t cx0 = ClampCell(std::floor(lo[0] / cell) - 1), cx1 = ClampCell(std::floor(hi[0] / cell));
     const int32_t cy0 = ClampCell(std::floor(lo[1] / cell) - 1), cy1 = ClampCell(std::floor(hi[1] / cell));
     const double span = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
     if (span > static_cast<double>(cells.size())) {
       // A search wide for this level: fewer cells are filled than it spans.
-      for (const auto &c : cells)
-        if (c.first.x >= cx0 && c.first.x <= cx1 && c.first.y >= cy0 && c.first.y <= cy1)
-          collect(c.second, lo, hi, hits);
+      cells.forEach([&](int32_t x, int32_t y, int32_t head) {
+        if (x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1) collect(head, lo, hi, hits);
+      });
       continue;
     }
     for (int32_t x = cx0; x <= cx1; ++x)
       for (int32_t y = cy0; y <= cy1; ++y) {
-        auto it = cells.find(CellKey{x, y});
-        if (it != cells.end()) collect(it->second, lo, hi, hits);
+        if (const int32_t* head = cells.find(x, y)) collect(*head, lo, hi, hits);
       }
   }
 
