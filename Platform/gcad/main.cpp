@@ -213,14 +213,13 @@ int main(int argc, char** argv) {
       },
       !scripted);
   driver = &ui;
-  KelSetUiDriver(&ui);
+  KelUiDriverScope installed(&ui);
 
   for (const std::string& m : o.modules) {
     CString why;
     if (ModuleHost::Instance().Load(CString::FromUtf8(m), &why) != RTNORM) {
       std::fprintf(stderr, "gcad: %s\n", why.ToUtf8().c_str());
       ModuleHost::Instance().UnloadAll();
-      KelSetUiDriver(nullptr);
       rec.SetInputSource(nullptr);
       return 1;
     }
@@ -248,7 +247,6 @@ int main(int argc, char** argv) {
     failed = true;
   }
   ModuleHost::Instance().UnloadAll();
-  KelSetUiDriver(nullptr);
   rec.SetInputSource(nullptr);
   rec.SetNoInputHandler(nullptr);
   GcadCloseDrawing();

@@ -2,18 +2,13 @@
 
 #include "CPropertySheet.h"
 
-KelTestUiDriver::KelTestUiDriver() {
-  m_previous = KelGetUiDriver();
-  KelSetUiDriver(this);
-}
+KelTestUiDriver::KelTestUiDriver() = default;
 
 KelTestUiDriver::KelTestUiDriver(std::vector<CString> lines) : KelTestUiDriver() {
   for (CString& l : lines) Add(l);
 }
 
-KelTestUiDriver::~KelTestUiDriver() {
-  if (KelGetUiDriver() == this) KelSetUiDriver(m_previous);
-}
+KelTestUiDriver::~KelTestUiDriver() = default;
 
 void KelTestUiDriver::Add(const CString& line) { m_steps.push_back({line, nullptr}); }
 

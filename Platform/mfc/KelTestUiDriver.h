@@ -1,7 +1,7 @@
 // The driver for tests: a list of steps (action lines as KelActionUiDriver.h
 // defines them, or functions run on the open dialog), a trace of every
 // notification, page event and message box, and the errors of the steps.
-// It installs itself while it lives.
+// It installs itself while it lives; drivers may end in any order.
 //
 //   KelTestUiDriver ui({"tab 詳細", "set Ｎ 40", "ok"});
 //   EXPECT_EQ(sheet.DoModal(), IDOK);
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KelActionUiDriver.h"
+#include "KelUiDriverScope.h"
 
 class KelTestUiDriver : public KelActionUiDriver {
  public:
@@ -53,5 +54,5 @@ class KelTestUiDriver : public KelActionUiDriver {
   std::vector<CString> m_trace;
   std::vector<CString> m_errors;
   std::vector<CString> m_printed;
-  KelUiDriver* m_previous = nullptr;
+  KelUiDriverScope m_installed{this};
 };

@@ -1,12 +1,14 @@
 // The UI driver answers what a person would answer on screen: message boxes
 // and modal dialogs. Tests install a scripted driver; gcad installs one that
-// reads the script or the terminal. With none installed a message box answers
-// IDOK and a modal dialog IDCANCEL (it is not even created).
+// reads the script or the terminal, each through a KelUiDriverScope. With none
+// installed a message box answers IDOK and a modal dialog IDCANCEL (it is not
+// even created).
 #pragma once
 
 #include <functional>
 
 #include "CString.h"
+#include "KelUiDriverScope.h"
 
 #ifndef IDOK
 #define IDOK 1
@@ -36,10 +38,11 @@ class KelUiDriver {
 
 // The installed driver, or none.
 KelUiDriver* KelGetUiDriver();
-void KelSetUiDriver(KelUiDriver* driver);
 
 // Every message box is also written as a line to this sink (the host sets it).
-void KelSetMessageBoxSink(std::function<void(const CString& text, const CString& caption)> sink);
+// Returns the sink it replaces, for one who sets a sink for a while to put back.
+std::function<void(const CString& text, const CString& caption)> KelSetMessageBoxSink(
+    std::function<void(const CString& text, const CString& caption)> sink);
 // Shows a message box through the driver and the sink; IDOK when no driver.
 int KelShowMessageBox(const CString& text, const CString& caption, UINT type);
 // Passes an event line to the installed driver.

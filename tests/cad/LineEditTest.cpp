@@ -172,6 +172,9 @@ TEST_F(LineEditTest, MergedLineCoversEveryPiece) {
       {"inside one of a run", {{0, 0, 100, 0}, {20, 0, 30, 0}, {120, 0, 150, 0}}, {0, 0, 150, 0}},
       {"right to left, inside", {{100, 0, 0, 0}, {60, 0, 40, 0}}, {100, 0, 0, 0}},
       {"vertical, inside", {{0, 0, 0, 100}, {0, 40, 0, 60}}, {0, 0, 0, 100}},
+      // Its end a hair below its start, the first piece's bearing reads just
+      // short of a full turn, and still runs the way of the second.
+      {"end a hair low", {{0, 10, 40, 10 - 5e-10}, {60, 10, 100, 10}}, {0, 10, 100, 10}},
   };
   for (const Case& c : cases) {
     for (const Seg& p : c.pieces) AddLine(p.x1, p.y1, p.x2, p.y2, L"KABE");

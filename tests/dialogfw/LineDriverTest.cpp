@@ -21,13 +21,11 @@ struct Session {
               lines.pop_front();
               return true;
             },
-            [this](const CString& text) { printed.push_back(text); }, echo) {
-    KelSetUiDriver(&driver);
-  }
-  ~Session() { KelSetUiDriver(nullptr); }
+            [this](const CString& text) { printed.push_back(text); }, echo) {}
   std::deque<CString> lines;
   Lines printed;
   KelLineUiDriver driver;
+  KelUiDriverScope installed{&driver};
 };
 
 class LineDriverTest : public ::testing::Test {

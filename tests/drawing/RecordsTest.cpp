@@ -1,5 +1,6 @@
 // The controller's inputs turned into a frame mode, a parameter table, a
 // NAME=VALUE list and a template path, and the frame's simple operations.
+#include <climits>
 #include <cstdlib>
 
 #include "DrawFixture.h"
@@ -92,7 +93,29 @@ TEST(WholeUnitTest, CompareMinMaxDifference) {
   EXPECT_EQ(KelDrawCtrl::MaxWhole(5.0, 2.0), 5.0);
   EXPECT_EQ(KelDrawCtrl::MaxWhole(2.0, 5.0), 5.0);
   EXPECT_DOUBLE_EQ(KelDrawCtrl::Difference(1.25, 3.5), 2.25);
-  EXPECT_EQ(KelDrawArch::WholeDifference(1.25, 3.5), 2.0);
+}
+
+// b - a in whole units: the difference of the thousandths is cut toward zero,
+// then divided by 1000 in integers.
+TEST(WholeUnitTest, WholeDifference) {
+  struct Case {
+    double a, b, whole;
+  };
+  const Case cases[] = {
+      {1.25, 3.5, 2.0},
+      {0.0004, 1.0003, 0.0},  // fractions straddle a unit: 999.9 thousandths
+      {0.0, 1.0, 1.0},
+      {0.0, 0.9999, 0.0},
+      {3.5, 1.25, -2.0},
+      {1.0003, 0.0004, 0.0},
+      {-0.5, 0.6, 1.0},   // 1100 thousandths across zero
+      {0.6, -0.5, -1.0},  // toward zero, not down
+      {-2.7, -0.2, 2.0},
+      {-0.2, -2.7, -2.0},
+      {-1e300, 1e300, static_cast<double>(LLONG_MAX / 1000)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KelDrawArch::WholeDifference(c.a, c.b), c.whole) << c.a << " to " << c.b;
 }
 
 SortedWallLine Line(double y) {

@@ -5,175 +5,22 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../hostdb/DbFixture.h"
 #include "DxfFile.h"
+#include "GcadSession.h"
 #include "KelTempDir.h"
-#include "OdDbArc.h"
 #include "OdDbCircle.h"
-#include "OdDbGroup.h"
-#include "OdDbLine.h"
 #include "dbhost.h"
 
 namespace {
-
-std::string Bin(const std::string& name) { return std::string(KEL_TEST_BINARY_DIR) + "/bin/" + name; }
-
-std::string Narrow(const CString& s) { return s.ToUtf8(); }
-
-// What a saved drawing holds, read back with our own reader.
-struct Entity {
-  std::string type, layer, handle;
-  OdGePoint3d start, end;            // lines
-  std::vector<std::string> apps;     // extended data applications
-  std::vector<std::string> record;   // strings stored under a record application
-};
-
-struct Group {
-  std::string name, description;
-  std::vector<std::string> members;  // handles
-};
-
-struct Drawing {
-  std::vector<Entity> entities;
-  std::vector<Group> groups;
-  bool read = false;
-
-  std::vector<const Entity*> OnLayer(const std::string& layer, const std::string& type = "LINE") const {
-    std::vector<const Entity*> out;
-    for (const Entity& e : entities)
-      if (e.layer == layer && e.type == type) out.push_back(&e);
-    return out;
-  }
-  const Entity* ByHandle(const std::string& h) const {
-    for (const Entity& e : entities)
-      if (e.handle == h) return &e;
-    return nullptr;
-  }
-  // Groups named by a hexadecimal handle text, as details are, that still
-  // hold entities (erasing a detail leaves its group empty, as a CAD host does).
-  std::vector<const Group*> Details() const {
-    std::vector<const Group*> out;
-    for (const Group& g : groups)
-      if (!g.name.empty() && g.name.find_first_not_of("0123456789ABCDEF") == std::string::npos && !g.members.empty())
-        out.push_back(&g);
-    return out;
-  }
-  // The record of a detail: the strings stored under its group's name.
-  std::vector<std::string> RecordOf(const Group& g) const {
-    for (const std::string& h : g.members)
-      if (const Entity* e = ByHandle(h))
-        if (!e->record.empty()) return e->record;
-    return {};
-  }
-  // Entities of a detail's group on one layer.
-  std::vector<const Entity*> MembersOn(const Group& g, const std::string& layer) const {
-    std::vector<const Entity*> out;
-    for (const std::string& h : g.members)
-      if (const Entity* e = ByHandle(h))
-        if (e->layer == layer) out.push_back(e);
-    return out;
-  }
-};
-
-bool Has(const std::vector<std::string>& record, const std::string& line) {
-  for (const std::string& s : record)
-    if (s == line) return true;
-  return false;
-}
-
-Drawing ReadDrawing(const std::string& path) {
-  Drawing d;
-  OdDbDatabase db;
-  CString error;
-  if (DxfReadFile(db, CString::FromUtf8(path), error) != eOk) {
-    ADD_FAILURE() << "cannot read " << path << ": " << Narrow(error);
-    return d;
-  }
-  d.read = true;
-  OdDbBlockTable* bt = nullptr;
-  db.getBlockTable(bt, OdDb::kForRead);
-  OdDbBlockTableRecord* ms = nullptr;
-  bt->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
-  bt->close();
-  for (OdDbObjectId id : ms->entityIds()) {
-    OdDbEntity* ent = nullptr;
-    if (id.isErased() || oddbOpenObject(ent, id, OdDb::kForRead) != eOk) continue;
-    Entity e;
-    e.layer = Narrow(ent->layer());
-    e.handle = Narrow(ent->handle().ascii());
-    if (auto* l = dynamic_cast<OdDbLine*>(ent)) {
-      e.type = "LINE";
-      e.start = l->startPoint();
-      e.end = l->endPoint();
-    } else if (dynamic_cast<OdDbArc*>(ent)) {
-      e.type = "ARC";
-    } else if (dynamic_cast<OdDbCircle*>(ent)) {
-      e.type = "CIRCLE";
-    } else {
-      e.type = "OTHER";
-    }
-    for (const DbXApp& app : ent->xDataApps()) {
-      e.apps.push_back(Narrow(CString(app.app.c_str())));
-      if (app.app != L"KELVRA")
-        for (const DbXItem& item : app.items)
-          if (item.code == 1000) e.record.push_back(Narrow(CString(item.str.c_str())));
-    }
-    ent->close();
-    d.entities.push_back(e);
-  }
-  ms->close();
-  OdDbDictionary* dict = nullptr;
-  db.getGroupDictionary(dict, OdDb::kForRead);
-  for (const auto& entry : dict->entries()) {
-    OdDbGroup* g = nullptr;
-    if (oddbOpenObject(g, entry.second, OdDb::kForRead) != eOk) continue;
-    Group group;
-    group.name = Narrow(CString(entry.first.c_str()));
-    group.description = Narrow(g->description());
-    std::vector<OdDbObjectId> ids;
-    g->allEntityIds(ids);
-    for (OdDbObjectId m : ids) {
-      OdDbObject* o = nullptr;
-      if (oddbOpenObject(o, m, OdDb::kForRead) != eOk) continue;
-      group.members.push_back(Narrow(o->handle().ascii()));
-      o->close();
-    }
-    g->close();
-    d.groups.push_back(group);
-  }
-  dict->close();
-  return d;
-}
-
-// One run: the drawing it saved, what it printed, and the audit of ezdxf.
-struct GcadRun {
-  int code = -1;
-  std::string out;
-  Drawing drawing;
-  bool audited = false;
-  std::string auditOut;
-};
-
-std::string Capture(const std::string& cmd, int& code) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 // The drawing every run starts from: a room of walls 150 thick on WALL with
 // axes through them, layers for two sets of detail layers, a circle in the
@@ -197,7 +44,7 @@ class DetailRunTest : public DbTest {
     addEntity(new OdDbCircle(OdGePoint3d(3000, 2000, 0), OdGeVector3d(0, 0, 1), 100), L"OTHER");
     addGroup(L"WALLTOP", L"", {top});
     CString error;
-    ASSERT_EQ(DxfWriteFile(*db(), CString::FromUtf8(m_dir / "in.dxf"), error), eOk) << Narrow(error);
+    ASSERT_EQ(DxfWriteFile(*db(), CString::FromUtf8(m_dir / "in.dxf"), error), eOk) << error.ToUtf8();
 
     std::filesystem::create_directories(m_dir / "data");
     std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/data/DUZUZADER.DAT",
@@ -212,23 +59,9 @@ class DetailRunTest : public DbTest {
   }
 
   GcadRun Gcad(const std::string& script, const std::string& open = "") {
-    GcadRun r;
     std::string text = script;
     for (size_t at; (at = text.find("@DATA@")) != std::string::npos;) text.replace(at, 6, m_dir / "data");
-    KelTempDir::WriteBytes(m_dir / "run.scr", text);
-    std::filesystem::remove(m_dir / "out.dxf");
-    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
-                      " --user-data " + (m_dir / "user") + " --open " + (open.empty() ? m_dir / "in.dxf" : open) +
-                      " --save " + (m_dir / "out.dxf") + " --svg " + (m_dir / "out.svg") + " " + (m_dir / "run.scr");
-    r.out = Capture(cmd, r.code);
-    if (r.code != 0) return r;
-    r.drawing = ReadDrawing(m_dir / "out.dxf");
-    int audit = -1;
-    r.auditOut = Capture(std::string(KEL_E2E_PYTHON) + " " + KEL_TEST_SOURCE_DIR + "/tests/e2e/audit_drawing.py " +
-                             (m_dir / "out.dxf"),
-                         audit);
-    r.audited = audit == 0;
-    return r;
+    return RunGcad(m_dir.Path().string(), text, open.empty() ? m_dir / "in.dxf" : open);
   }
 
   KelTempDir m_dir;

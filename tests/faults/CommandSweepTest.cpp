@@ -38,12 +38,11 @@ class CommandSweepTest : public CadFixture, public ::testing::WithParamInterface
     std::filesystem::create_directories(m_dir / "data");
     std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/data/DUZUZADER.DAT",
                                m_dir / "data/DUZUZADER.DAT");
-    // The example templates with the installed values of types F and H.
+    // The example template folder, with the installed values of types F
+    // and H.
     std::filesystem::create_directories(m_dir / "templates");
     for (const auto& f : std::filesystem::directory_iterator(KEL_FAULTS_TEMPLATES))
       std::filesystem::copy_file(f.path(), std::filesystem::path(m_dir / "templates") / f.path().filename());
-    std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/templates/DUZUZADER.DEF",
-                               m_dir / "templates/DUZUZADER.DEF");
     std::filesystem::create_directories(m_dir / "common");
     std::filesystem::create_directories(m_dir / "user");
     KelSetSpecialFolder(CSIDL_COMMON_APPDATA, CString::FromUtf8(m_dir / "common"));

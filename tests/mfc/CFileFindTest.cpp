@@ -32,12 +32,12 @@ TEST(CFileFind, ExactNamesAndTheEmptyFolderRule) {
 
 TEST(AfxMessageBox, ProgramNameAsCaptionThroughTheSink) {
   std::vector<std::string> lines;
-  KelSetMessageBoxSink([&lines](const CString& text, const CString& caption) {
+  auto host = KelSetMessageBoxSink([&lines](const CString& text, const CString& caption) {
     lines.push_back(caption.ToUtf8() + ": " + text.ToUtf8());
   });
   EXPECT_EQ(AfxMessageBox(L"負の値は入力できません"), IDOK);
   EXPECT_EQ(AfxMessageBox(L"不正な値が入力されました", MB_OK | MB_ICONEXCLAMATION), IDOK);
-  KelSetMessageBoxSink(nullptr);
+  KelSetMessageBoxSink(std::move(host));
   EXPECT_EQ(lines, (std::vector<std::string>{"test_mfc: 負の値は入力できません", "test_mfc: 不正な値が入力されました"}));
 }
 

@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include "KelExpressionNode.h"
 #include "ModelFixtures.h"
 #include "SvgFile.h"
 #include "dbhost.h"
@@ -301,6 +304,157 @@ TEST(ExampleTemplatesTest, InstalledValuesCoverTheTemplates) {
   for (const auto& u : uses) {
     Values v = DefaultValues(u.type, u.wallThickness);
     for (const char* name : u.names) EXPECT_GT(v[name], 0) << u.type << " " << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A template that the build generated from the shape of its family, as its
+// manifest lists it.
+struct Generated {
+  std::string name, type;
+  bool wallThickness = false;
+  std::string along;    // the length the fitting spans along the opening
+  std::string partner;  // the template it mirrors, or empty
+};
+
+std::vector<Generated> ReadManifest() {
+  std::vector<Generated> out;
+  std::ifstream in(KEL_EXAMPLE_TEMPLATE_MANIFEST);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    Generated g;
+    std::string wt;
+    if (!(words >> g.name >> g.type >> wt >> g.along >> g.partner)) continue;
+    g.wallThickness = wt == "WT";
+    if (g.partner == "-") g.partner.clear();
+    out.push_back(g);
+  }
+  return out;
+}
+
+// The value of an expression of the type's values.
+double Evaluate(const std::string& text, const Values& v) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (std::isalpha(static_cast<unsigned char>(text[i]))) {
+      size_t j = i;
+      while (j < text.size() && std::isalnum(static_cast<unsigned char>(text[j]))) ++j;
+      auto it = v.find(text.substr(i, j - i));
+      EXPECT_NE(it, v.end()) << text.substr(i, j - i) << " in " << text;
+      out += std::to_string(it == v.end() ? 0.0 : it->second);
+      i = j;
+    } else {
+      out += text[i++];
+    }
+  }
+  return EvaluateExpression(CString::FromUtf8(out));
+}
+
+// F, G and H templates of side 0 run towards -y.
+bool SideZero(const Generated& g) { return g.type[0] >= 'F' && g.name.find("-0-") != std::string::npos; }
+
+void CheckGenerated(const Generated& g, KelManager* m, const Values& v) {
+  const bool section = g.type[0] >= 'F';
+  double lo = 1e300, hi = -1e300;
+  auto grow = [&](const KelCoordinate& p) {
+    lo = std::min(lo, section ? p.GetY() : p.GetX());
+    hi = std::max(hi, section ? p.GetY() : p.GetX());
+  };
+  bool carrier = false;
+  ASSERT_GT(m->GetResultFigures().GetSize(), 0);
+  for (INT_PTR i = 0; i < m->GetResultFigures().GetSize(); ++i) {
+    KelFigure* f = m->GetResultFigure(i);
+    if (KelFigureLine* l = KelAsLine(f)) {
+      const KelCoordinate &s = l->GetStartPoint(), &t = l->GetEndPoint();
+      ASSERT_TRUE(std::isfinite(s.GetX()) && std::isfinite(s.GetY()) && std::isfinite(t.GetX()) &&
+                  std::isfinite(t.GetY()));
+      EXPECT_GT(std::hypot(t.GetX() - s.GetX(), t.GetY() - s.GetY()), 1.0)
+          << "a line shrank to nothing at " << s.GetX() << "," << s.GetY();
+      if (!Drawn(f)) continue;
+      grow(s);
+      grow(t);
+      if (l->GetAttribute()->GetLayer() == L"1")
+        for (const KelCoordinate* p : {&s, &t})
+          if (std::fabs(p->GetX()) < 1e-6 && std::fabs(p->GetY()) < 1e-6) carrier = true;
+    } else {
+      KelFigureArc* a = static_cast<KelFigureArc*>(f);
+      EXPECT_GT(a->GetRadius(), 1.0);
+      for (double deg : {a->GetStartAngle().Get(ANGLE_DEGREES), a->GetEndAngle().Get(ANGLE_DEGREES)}) {
+        double r = deg * 3.14159265358979 / 180.0;
+        grow(KelCoordinate(a->GetCenter().GetX() + a->GetRadius() * std::cos(r),
+                           a->GetCenter().GetY() + a->GetRadius() * std::sin(r), 0));
+      }
+    }
+  }
+  EXPECT_TRUE(carrier) << "no fitting-layer line ends at the origin";
+  // The fitting fills the opening from the origin, and no more.
+  const double along = Evaluate(g.along, v);
+  EXPECT_NEAR(lo, SideZero(g) ? -along : 0.0, 1e-6);
+  EXPECT_NEAR(hi, SideZero(g) ? 0.0 : along, 1e-6);
+  // Lines that met end to end in the template still meet: no sash, leaf or
+  // jamb is left behind when the lengths change.
+  std::vector<KelFigureLine*> lines;
+  for (INT_PTR i = 0; i < m->GetFigures().GetSize(); ++i)
+    if (KelFigureLine* l = KelAsLine(m->GetFigure(i))) lines.push_back(l);
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j)
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+          const KelCoordinate& baseA = a ? lines[i]->GetBaseEnd() : lines[i]->GetBaseStart();
+          const KelCoordinate& baseB = b ? lines[j]->GetBaseEnd() : lines[j]->GetBaseStart();
+          if (!baseA.IsEqual(baseB)) continue;
+          const KelCoordinate& curA = a ? lines[i]->GetEndPoint() : lines[i]->GetStartPoint();
+          const KelCoordinate& curB = b ? lines[j]->GetEndPoint() : lines[j]->GetStartPoint();
+          EXPECT_TRUE(std::fabs(curA.GetX() - curB.GetX()) < 1e-6 && std::fabs(curA.GetY() - curB.GetY()) < 1e-6)
+              << "lines " << i << " and " << j << " met at " << baseA.GetX() << "," << baseA.GetY()
+              << " and now end at " << curA.GetX() << "," << curA.GetY() << " and " << curB.GetX() << ","
+              << curB.GetY();
+        }
+}
+
+// Every generated template at its type's installed values and at others:
+// whole, in the opening, joints kept, nothing moved at the installed values,
+// a mirrored one the mirror image of its partner.
+TEST(ExampleTemplatesTest, EveryGeneratedTemplateStretchesWhole) {
+  const std::vector<Generated> generated = ReadManifest();
+  ASSERT_FALSE(generated.empty()) << KEL_EXAMPLE_TEMPLATE_MANIFEST;
+  for (const Generated& g : generated) {
+    SCOPED_TRACE(g.name);
+    Values defaults = DefaultValues(g.type, g.wallThickness);
+    Values other = defaults;
+    for (auto [name, by] : {std::pair<const char*, double>{"W", 310}, {"H", 45}, {"D", 15}, {"WT", 50}, {"D1", 10},
+                            {"t2", 3}, {"W1", 40}, {"W2", 20}, {"H1", 30}, {"L2", 10}})
+      if (other.count(name)) other[name] += by;
+    INT_PTR figures = -1;
+    for (Values* v : {&defaults, &other}) {
+      std::unique_ptr<KelManager> m = Recompute(g.name, *v);
+      if (!m) continue;
+      CheckGenerated(g, m.get(), *v);
+      if (v == &defaults) {
+        for (INT_PTR i = 0; i < m->GetFigures().GetSize(); ++i) {
+          if (KelFigureLine* l = KelAsLine(m->GetFigure(i))) {
+            EXPECT_TRUE(l->GetStartPoint().IsEqual(l->GetBaseStart()) && l->GetEndPoint().IsEqual(l->GetBaseEnd()))
+                << "line " << i << " moved at the installed values";
+          }
+        }
+        figures = m->GetResultFigures().GetSize();
+      } else {
+        EXPECT_EQ(m->GetResultFigures().GetSize(), figures) << "a figure merged or split";
+      }
+      if (!g.partner.empty()) {
+        std::unique_ptr<KelManager> p = Recompute(g.partner, *v);
+        ASSERT_NE(p, nullptr);
+        const double along = Evaluate(g.along, *v);
+        auto mirror = [&](const KelCoordinate& c) {
+          return g.type[0] >= 'F' ? KelCoordinate(c.GetX(), -c.GetY(), 0) : KelCoordinate(along - c.GetX(), c.GetY(), 0);
+        };
+        EXPECT_EQ(Shapes(m.get(), mirror), Shapes(p.get(), [](const KelCoordinate& c) { return c; }));
+      }
+    }
   }
 }
 

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         return true;
       },
       [](const CString& text) { std::printf("%s\n", text.ToUtf8().c_str()); }, true);
-  KelSetUiDriver(&driver);
+  KelUiDriverScope installed(&driver);
 
   RegisterDemoTemplates();
   DemoGeneral general;
@@ -192,6 +192,5 @@ int main(int argc, char** argv) {
   INT_PTR result = sheet.DoModal();
   std::printf("DoModal: %s; W=%s H=%s finish=%d\n", result == IDOK ? "IDOK" : "IDCANCEL",
               general.m_strW.ToUtf8().c_str(), general.m_strH.ToUtf8().c_str(), general.m_nFinish);
-  KelSetUiDriver(nullptr);
   return driver.Errors() ? 1 : 0;
 }

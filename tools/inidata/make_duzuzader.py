@@ -60,8 +60,12 @@ def ace(letter, n):
         v["L1"] = "-1"
     if letter == "A" and n == 15:
         v["H1"] = "600"
+    if letter in "AC":
+        # H is how deep the frame reaches into the wall.
+        v["H"] = "100"
     if letter == "E":
-        v.update(W="800", H="2000", N="100", C="-9", T3="-9", T4="-9")
+        # H is how deep the jambs reach into the wall.
+        v.update(W="800", H="120", N="100", C="-9", T3="-9", T4="-9")
         if n in (2, 4, 7, 9):
             v["W1"] = "300"
         if n in (3, 4, 5):
@@ -69,7 +73,7 @@ def ace(letter, n):
         if n in (5, 10):
             v.update(W="900", L1="40", L2="60", H1="-1")
         if n in (25, 26):
-            v.update(W="900", G="-9", T1="-9", T2="-9")
+            v.update(W="900", H="2000", G="-9", T1="-9", T2="-9")
             # The opening's edges: E25 chamfers L2 at each face with the body
             # L1 back from the chamfer's root, E26 a rebate L1 with the body
             # L2 back from the face.

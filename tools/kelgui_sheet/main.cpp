@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         return true;
       },
       [](const CString& text) { std::printf("%s\n", text.ToUtf8().c_str()); }, nPositional < 4);
-  KelSetUiDriver(&ui);
+  KelUiDriverScope installed(&ui);
 
   // The library lies beside the program, as it lies beside the plug-in.
   WCHAR szSelf[1024];
@@ -136,7 +136,6 @@ int main(int argc, char** argv) {
   CKelGuiMain* pMain = pfnCreate ? pfnCreate() : nullptr;
   if (!pMain) {
     std::fprintf(stderr, "kelgui_sheet: cannot load %s\n", strLibrary.ToUtf8().c_str());
-    KelSetUiDriver(nullptr);
     return 1;
   }
 
@@ -154,6 +153,5 @@ int main(int argc, char** argv) {
   const int nErrors = ui.Errors();
   delete static_cast<CKelGuiMainBase*>(pMain);
   FreeLibrary(hModule);
-  KelSetUiDriver(nullptr);
   return nErrors ? 1 : 0;
 }

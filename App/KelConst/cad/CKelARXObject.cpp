@@ -18,6 +18,14 @@ OdGePoint3d PlanPoint(const double p[3]) { return OdGePoint3d(p[0], p[1], 0.0); 
 
 bool SameOrClose(double a, double b) { return a == b || std::fabs(a - b) < 1e-4; }
 
+// Two bearings in [0, 2 pi) alike, a full turn apart included: a line whose
+// end lies a hair below its start reads just short of 2 pi, yet runs the
+// way of a line at 0.
+bool SameBearing(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 2.0 * kPi);
+  return a == b || d < 1e-4 || 2.0 * kPi - d < 1e-4;
+}
+
 // Model space open for writing, or null (and nothing left open).
 OdDbBlockTableRecord* OpenModelSpaceForWrite() {
   OdDbDatabase* pDb = KelWorkingDatabase();
@@ -296,11 +304,11 @@ void CKelARXObject::AssignMergeTargets(MergeLine* pLines, int nCount) {
                                    : SameOrClose(pLines[j].start[0], pLines[i].start[0]);
       if (bSameColumn) continue;
       double o = SegmentAngle(pLines[i].start, pLines[j].start);
-      if (o != e && std::fabs(o - e) >= 1e-4) continue;
+      if (!SameBearing(o, e)) continue;
       // Only a piece running the same way continues the line; another line
       // that merely starts on its course is left as it is.
       double ej = SegmentAngle(pLines[j].start, pLines[j].end);
-      if (ej == e || std::fabs(ej - e) < 1e-4) ahead[static_cast<size_t>(i) * nCount + j] = 1;
+      if (SameBearing(ej, e)) ahead[static_cast<size_t>(i) * nCount + j] = 1;
     }
   }
 

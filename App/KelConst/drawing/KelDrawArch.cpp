@@ -1,5 +1,7 @@
 #include "KelDrawArch.h"
 
+#include <climits>
+
 #include "KelDrawMessages.h"
 #include "KelFigureArc.h"
 #include "gchost.h"
@@ -49,7 +51,16 @@ void KelDrawArch::OffsetY(double value, double& out, int flag) const {
   if (flag == 1) out = m_dY + value;
 }
 
+// The difference is cut once, not each value: 0.0004 to 1.0003 is less than a
+// whole unit. Beyond the integer range the cut saturates instead of wrapping.
 double KelDrawArch::WholeDifference(double a, double b) {
-  const long long whole = (static_cast<long long>(b * 1000.0) - static_cast<long long>(a * 1000.0)) / 1000;
-  return static_cast<double>(whole);
+  const double thousandths = b * 1000.0 - a * 1000.0;
+  long long cut = 0;
+  if (thousandths >= 9223372036854775807.0)
+    cut = LLONG_MAX;
+  else if (thousandths <= -9223372036854775808.0)
+    cut = LLONG_MIN;
+  else if (thousandths == thousandths)
+    cut = static_cast<long long>(thousandths);
+  return static_cast<double>(cut / 1000);
 }

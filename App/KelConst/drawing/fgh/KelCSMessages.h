@@ -23,6 +23,12 @@
 
 #define KELCS_MSG_DEBUG_FILE L"KelConstOutファイルの記述に誤りがあります"
 
+// The debug log: its settings file, where the level is read, and the log.
+#define KELCS_DEBUG_SETTINGS L"KelConstOut"
+#define KELCS_DEBUG_SECTION L"SECTION"
+#define KELCS_DEBUG_KEY L"OUTPUT"
+#define KELCS_DEBUG_LOG L"KelConstOut.log"
+
 // Temporary groups of one detail.
 #define KELCS_GROUP_FRAME L"KEL_CS_FRAME"
 #define KELCS_GROUP_FIT L"KEL_CS_FIT"
