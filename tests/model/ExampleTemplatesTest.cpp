@@ -391,10 +391,12 @@ void CheckGenerated(const Generated& g, KelManager* m, const Values& v) {
     }
   }
   EXPECT_TRUE(carrier) << "no fitting-layer line ends at the origin";
-  // The fitting fills the opening from the origin, and no more.
+  // The fitting fills the opening from the origin, and no more; a door's
+  // jambs have flanges 40 wide over the wall's face either side.
   const double along = Evaluate(g.along, v);
-  EXPECT_NEAR(lo, SideZero(g) ? -along : 0.0, 1e-6);
-  EXPECT_NEAR(hi, SideZero(g) ? 0.0 : along, 1e-6);
+  const double flange = g.type[0] == 'E' ? 40.0 : 0.0;
+  EXPECT_NEAR(lo, SideZero(g) ? -along : -flange, 1e-6);
+  EXPECT_NEAR(hi, SideZero(g) ? 0.0 : along + flange, 1e-6);
   // Lines that met end to end in the template still meet: no sash, leaf or
   // jamb is left behind when the lengths change.
   std::vector<KelFigureLine*> lines;

@@ -355,6 +355,17 @@ def e_template(name, typ, values):
     s.line(j + w, -d, 2 * j + w, -d, key=kj)
     if shape != "frame":
         s.line(j, -d / 2, j + w, -d / 2, "1", "HIDDEN", key=kw, at=0.25)
+    # The wall's finish stops short of the jambs: a flange 40 wide over each
+    # face the jambs reach (both when they run through the wall); jambs that
+    # stop inside the wall have a foot 25 long meeting the wall's end there.
+    for (y, step) in [(0, -5)] + ([(-d, 5)] if typ in WT_TYPES else []):
+        for (x, out) in ((0, -40), (2 * j + w, 40)):
+            s.line(x, y, x + out, y)
+            s.line(x + out, y, x + out, y + step)
+            s.line(x + out, y + step, x, y + step)
+    if typ not in WT_TYPES and number >= 6:
+        s.line(0, -d, -25, -d)
+        s.line(2 * j + w, -d, 2 * j + w + 25, -d)
     if shape == "single":
         leaf(s, j + w, 0, V("W"), "R")
     elif shape == "pair":
@@ -418,7 +429,9 @@ def fgh_template(name, typ, values, count):
         transom = number in (6, 7)
         main = V("H") - V("H1") if transom else V("H")
         parts = [main / count] * count
-        ys = section(s, V("D"), [25] + parts + ([V("H1")] if transom else []))
+        # Types F1 to F9 have a frame 20 deeper than the others.
+        jamb = 45 if number <= 9 else 25
+        ys = section(s, V("D"), [jamb] + parts + ([V("H1")] if transom else []))
         for i, part in enumerate(parts):
             if shape == "hung":
                 hung_sashes(s, ys[i + 1], ys[i + 2], part)
@@ -426,19 +439,21 @@ def fgh_template(name, typ, values, count):
                 sashes(s, ys[i + 1], ys[i + 2], part, shape, "HIDDEN" if number == 14 else None)
         if transom:
             sashes(s, ys[-2], ys[-1], V("H1"), (50,))
-        along = V("H") + 25
+        along = V("H") + jamb
     elif letter == "G":
         h = s.n(V("H"))
-        section(s, V("D"), [10, V("H") - 10, 35], cross=(0, 2, 3))
+        # The sliding types have a frame 20 deeper than the others.
+        sill = 30 if number in G_SLIDING else 10
+        section(s, V("D"), [sill, V("H") - 10, 35], cross=(0, 2, 3))
         if number in G_SLIDING:
-            x, _ = s.run(0, 10, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
-            s.line(x, 10, x + 40, 10, "DEFPOINTS")
+            x, _ = s.run(0, sill, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
+            s.line(x, sill, x + 40, sill, "DEFPOINTS")
             for xs in (x, x + 40):
-                s.run(xs, 10, 0, 1, V("H") - 20, at=0.3)
+                s.run(xs, sill, 0, 1, V("H") - 20, at=0.3)
         else:
-            x, _ = s.run(0, 10, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
-            s.run(x, 10, 0, 1, V("H") - 20, at=0.3)
-        along = V("H") + 35
+            x, _ = s.run(0, sill, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
+            s.run(x, sill, 0, 1, V("H") - 20, at=0.3)
+        along = V("H") + 25 + sill
     else:
         depth = V("WT") if typ in WT_TYPES else V("D")
         section(s, depth, [20, V("H"), 40])
