@@ -2,11 +2,18 @@
 # The main job: details of every type family drawn into the example plan of
 # walls, then one of them edited and one deleted. Writes into the output
 # folder (default out/): walls.dxf and walls.svg, walls-edited.dxf/.svg and
-# walls-deleted.dxf/.svg, and the log of each run. Run it after a build.
+# walls-deleted.dxf/.svg, and the log of each run. Run it after a build of
+# the target main_job (the build preset main-job).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/out}
 build=${KEL_BUILD_DIR:-$root/build}
+for f in bin/gcad bin/KelConst.grx bin/KelGUI.so examples/templates; do
+  [[ -e $build/$f ]] || {
+    echo "main job: $build/$f is missing: build first (cmake --preset default && cmake --build --preset main-job)" >&2
+    exit 1
+  }
+done
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build the project and run
-# every test: the compilers and CMake, GoogleTest and Google Benchmark,
+# every test: the compilers, CMake and Ninja, GoogleTest and Google Benchmark,
 # Python's ezdxf (the drawing audits) and a comma-decimal locale (the tests
 # that prove number text ignores the locale). Does nothing when all is there.
 set -euo pipefail
 
-packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake make ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           python3 python3-ezdxf locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -256,7 +256,11 @@ bool KelActionUiDriver::Perform(CWnd& dialog, const CString& lineIn, CString& er
     return true;
   }
   if (verb == L"expect") return Expect(dialog, rest, error);
-  error = L"unknown action: " + lineIn;
+  // Most often a point or an answer meant for a prompt: the dialog has to be closed first.
+  CString what = lineIn;
+  what.Trim(L" \t\r\n\x3000");
+  error = Describe(what) + L" is no action: the " + (sheet ? L"sheet" : L"dialog") +
+          L" is still open; ok or cancel closes it, help lists the actions";
   return false;
 }
 

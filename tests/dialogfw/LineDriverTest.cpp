@@ -50,14 +50,19 @@ TEST_F(LineDriverTest, ScriptRunsTheSheetAndChecksItsState) {
 }
 
 TEST_F(LineDriverTest, FailedChecksAndActionsAreReportedAndCounted) {
-  Session s({L"expect text Ｗ1 9", L"set nothing 1", L"frobnicate", L"tab 9", L"expect message x", L"cancel"});
+  Session s({L"expect text Ｗ1 9", L"set nothing 1", L"frobnicate", L" 1000,0 ", L"tab 9", L"expect message x",
+             L"cancel"});
   CPropertySheet sheet(L"t");
   sheet.AddPage(&general);
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-  EXPECT_EQ(s.driver.Errors(), 5);
+  EXPECT_EQ(s.driver.Errors(), 6);
   EXPECT_EQ(s.printed,
             (Lines{L"error: expect text \"Ｗ1\" failed: it is \"\"", L"error: no control \"nothing\" on this page",
-                   L"error: unknown action: frobnicate", L"error: no page \"9\"", L"error: no message box was shown"}));
+                   L"error: \"frobnicate\" is no action: the sheet is still open; ok or cancel closes it, help lists "
+                   L"the actions",
+                   L"error: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, help lists the "
+                   L"actions",
+                   L"error: no page \"9\"", L"error: no message box was shown"}));
 }
 
 TEST_F(LineDriverTest, EndOfInputCancelsInsteadOfWaiting) {

@@ -1,6 +1,7 @@
 // The controller of types A, C and E drawing details into small wall
 // drawings through our host, checked on the drawing it leaves.
 #include <algorithm>
+#include <string>
 
 #include "DrawFixture.h"
 
@@ -126,7 +127,12 @@ TEST_P(WallTurnTest, FittingOnNearFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, WallTurnTest,
-                         ::testing::Combine(::testing::Values(0.0, 30.0), ::testing::Bool(), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(0.0, 30.0), ::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<WallTurnTest::ParamType>& info) {
+                           return "wall" + std::to_string(static_cast<int>(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) ? "_below" : "_above") +
+                                  (std::get<2>(info.param) ? "_drawn_backwards" : "_drawn_forwards");
+                         });
 
 TEST_F(DrawFixture, OneNamedGroupAndNoTemporaryGroups) {
   AddLine(0, 0, 5000, 0, L"WALL");

@@ -2,6 +2,8 @@
 // the parallel check, the sort across the wall, the move distance and the
 // stored placement of an edited detail.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "DrawFixture.h"
 
@@ -23,7 +25,15 @@ TEST_P(ParallelTest, WithinOneDegree) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, ParallelTest,
                          ::testing::Values(std::make_pair(1.0, true), std::make_pair(-0.5, true),
-                                           std::make_pair(1.5, false), std::make_pair(-1.5, false)));
+                                           std::make_pair(1.5, false), std::make_pair(-1.5, false)),
+                         [](const ::testing::TestParamInfo<ParallelTest::ParamType>& info) {
+                           const double deg = info.param.first;
+                           std::string name = (deg < 0 ? "minus" : "plus") + std::to_string(std::abs(deg));
+                           name.erase(name.find_last_not_of('0') + 1);
+                           if (name.back() == '.') name.pop_back();
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name + "deg";
+                         });
 
 // 2, 3 and 4 wall lines: the thickness across all of them, the fitting on
 // the face nearest the direction point.

@@ -31,7 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{L"1e-5", -4}, ExpressionCase{L"W", 0}, ExpressionCase{L"", 0},
                       ExpressionCase{L"(3", 0}, ExpressionCase{L"3)", 0}, ExpressionCase{L"900.500000+100", 1000.5},
                       ExpressionCase{L"2.5e2", 250}, ExpressionCase{L"   ", 0}, ExpressionCase{L"inf", 0},
-                      ExpressionCase{L"0x10", 0}));
+                      ExpressionCase{L"0x10", 0}),
+    [](const ::testing::TestParamInfo<ExpressionCase>& info) {
+      // The expression spelt out, as a case name holds only letters, digits and '_'.
+      std::string name;
+      for (const wchar_t* p = info.param.text; *p; ++p) {
+        switch (*p) {
+          case L'+': name += "plus"; break;
+          case L'-': name += "minus"; break;
+          case L'*': name += "times"; break;
+          case L'/': name += "over"; break;
+          case L'(': name += "open"; break;
+          case L')': name += "close"; break;
+          case L'.': name += "point"; break;
+          case L' ': name += "_"; break;
+          default: name += static_cast<char>(*p);
+        }
+      }
+      return name.empty() ? std::string("empty") : name;
+    });
 
 TEST(ExpressionTest, DivisionByZeroIsInfinite) {
   EXPECT_EQ(EvaluateExpression(L"1/0"), std::numeric_limits<double>::infinity());
