@@ -119,8 +119,9 @@ def fgh(letter, n):
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
         if n in (9, 10):
-            # A frame on three sides: its head W1 wide, 5 off the wall.
-            v.update(W1="60", T1="5")
+            # The three-sided frames: W1 is the head beyond the opening, which
+            # stands t1 off the wall's end.
+            v.update(W1="40", T1="5")
         if n == 13:
             # The wooden frame stands t5 off the wall at both ends.
             v["T5"] = "5"
