@@ -8,6 +8,7 @@
 #include "CKelParamFile.h"
 #include "KelGuiMessages.h"
 #include "KelGuiNumberCheck.h"
+#include "KelGuiPageValue.h"
 #include "KelGuiUserFolders.h"
 #include "KelGuiTypeTitle.h"
 #include "gced.h"
@@ -75,16 +76,32 @@ FittingType LetterType(const CString& strLetter) {
 }
 
 // The general or detail check of a page's value (through the virtual
-// table), into the record when it passes.
+// table), then the check that no negative, infinite or absurd value is handed
+// on; into the record when both pass.
 bool TakeGeneral(CKelGuiMainBase& main, const CString& strValue, CString& strTarget) {
-  if (!main.kelGnrlNumChkInclude(strValue)) return false;
+  if (!main.kelGnrlNumChkInclude(strValue) || !KelIsAcceptedValue(strValue)) return false;
   strTarget = strValue;
   return true;
 }
 bool TakeDetail(CKelGuiMainBase& main, const CString& strValue, CString& strTarget) {
-  if (!main.kelDtlNumChkInclude(strValue)) return false;
+  if (!main.kelDtlNumChkInclude(strValue) || !KelIsAcceptedValue(strValue)) return false;
   strTarget = strValue;
   return true;
+}
+// W (A/C/E) or H (F/G/H): checked only when it is not given on screen.
+bool TakeScreenValue(CKelGuiMainBase& main, const CString& strScreen, const CString& strValue, CString& strTarget) {
+  if (strScreen == L"0" && (!main.kelGnrlNumChkInclude(strValue) || !KelIsAcceptedValue(strValue))) return false;
+  strTarget = strValue;
+  return true;
+}
+
+// Runs the sheet: GUIRET_OK, GUIRET_CANCEL, or GUIRET_BAD_VALUE when a
+// negative text typed in an edit was taken back at OK (the engines would
+// leave that dimension out and draw the detail without it).
+int RunSheet(CPropertySheet& sheet) {
+  KelResetTypedNegatives();
+  if (sheet.DoModal() != IDOK) return GUIRET_CANCEL;
+  return KelTypedNegatives() > 0 ? GUIRET_BAD_VALUE : GUIRET_OK;
 }
 
 // The layer page of either sheet gets the stored layers and the candidates.
@@ -288,15 +305,17 @@ int CKelGuiMain::kelGuiMain1(CString strType, bool bShow) {
 
   sheet.SetTitle(SheetTitle(kelGetTitle(strType)));
 
-  if (bShow && sheet.DoModal() != IDOK) return GUIRET_CANCEL;
+  if (bShow) {
+    const int nRun = RunSheet(sheet);
+    if (nRun != GUIRET_OK) return nRun;
+  }
 
   if (strLetter == L"E") {
     param.m_strFinish = g2.m_strFinish;
     param.m_strLWin = g2.m_strLWin;
     param.m_strMirror = g2.m_strMirror;
     param.m_strScreen = g2.m_strScreen;
-    if (param.m_strScreen == L"0" && !kelGnrlNumChkInclude(g2.m_strW)) return GUIRET_BAD_VALUE;
-    param.m_strW = g2.m_strW;
+    if (!TakeScreenValue(*this, param.m_strScreen, g2.m_strW, param.m_strW)) return GUIRET_BAD_VALUE;
     if (!TakeGeneral(*this, g2.m_strW1, param.m_strW1) || !TakeGeneral(*this, g2.m_strW2, param.m_strW2) ||
         !TakeGeneral(*this, g2.m_strH, param.m_strH) || !TakeGeneral(*this, g2.m_strH1, param.m_strH1) ||
         !TakeGeneral(*this, g2.m_strH2, param.m_strH2) || !TakeGeneral(*this, g2.m_strL, param.m_strL) ||
@@ -310,8 +329,7 @@ int CKelGuiMain::kelGuiMain1(CString strType, bool bShow) {
     param.m_strLWin = g1.m_strLWin;
     param.m_strMirror = g1.m_strMirror;
     param.m_strScreen = g1.m_strScreen;
-    if (param.m_strScreen == L"0" && !kelGnrlNumChkInclude(g1.m_strW)) return GUIRET_BAD_VALUE;
-    param.m_strW = g1.m_strW;
+    if (!TakeScreenValue(*this, param.m_strScreen, g1.m_strW, param.m_strW)) return GUIRET_BAD_VALUE;
     if (!TakeGeneral(*this, g1.m_strW1, param.m_strW1) || !TakeGeneral(*this, g1.m_strW2, param.m_strW2) ||
         !TakeGeneral(*this, g1.m_strH, param.m_strH) || !TakeGeneral(*this, g1.m_strH1, param.m_strH1) ||
         !TakeGeneral(*this, g1.m_strH2, param.m_strH2) || !TakeGeneral(*this, g1.m_strL, param.m_strL) ||
@@ -428,14 +446,16 @@ int CKelGuiMain::kelGuiSMain1(CString strType, bool bShow) {
 
   sheet.SetTitle(SheetTitle(kelGetTitle(strType)));
 
-  if (bShow && sheet.DoModal() != IDOK) return GUIRET_CANCEL;
+  if (bShow) {
+    const int nRun = RunSheet(sheet);
+    if (nRun != GUIRET_OK) return nRun;
+  }
 
   param.m_strFinish = g1.m_strFinish;
   param.m_strLWin = g1.m_strLWin;
   param.m_strMirror = g1.m_strMirror;
   param.m_strScreen = g1.m_strScreen;
-  if (param.m_strScreen == L"0" && !kelGnrlNumChkInclude(g1.m_strH)) return GUIRET_BAD_VALUE;
-  param.m_strH = g1.m_strH;
+  if (!TakeScreenValue(*this, param.m_strScreen, g1.m_strH, param.m_strH)) return GUIRET_BAD_VALUE;
   if (!TakeGeneral(*this, g1.m_strH1, param.m_strH1) || !TakeDetail(*this, g1.m_strD, param.m_strD) ||
       !TakeGeneral(*this, g1.m_strD1, param.m_strD1) || !TakeGeneral(*this, g1.m_strD2, param.m_strD2) ||
       !TakeGeneral(*this, g1.m_strW1, param.m_strW1) || !TakeGeneral(*this, g1.m_strW2, param.m_strW2) ||

@@ -2,6 +2,7 @@
 
 #include "KelGuiCurFinish.h"
 #include "KelGuiFiles.h"
+#include "KelGuiNumberCheck.h"
 #include "KelGuiPageValue.h"
 #include "KelGuiProfile.h"
 #include "KelGuiResource.h"
@@ -114,13 +115,15 @@ BOOL CKelGuiProPageDetail::OnSetActive() {
 void CKelGuiProPageDetail::OnEnUpdateN() {
   const CString strPath = DatPath();
   if (m_strN != L"-1") m_editN.GetWindowText(m_strN);
+  // A size the sheet would refuse is not offered again next time.
+  if (!KelIsRememberedValue(m_strN)) return;
   if (const wchar_t* pszSection = FinishSection())
     KelGuiWriteProfileString(pszSection, FinishKey(L"DEF_N"), m_strN, strPath);
 }
 
 void CKelGuiProPageDetail::OnEnUpdateD() {
   if (m_strD != L"-1") m_editD.GetWindowText(m_strD);
-  if (m_strTypeLetter == L"C") KelGuiWriteProfileString(L"DEF_C_FIN", FinishKey(L"DEF_D"), m_strD, DatPath());
+  if (m_strTypeLetter == L"C" && KelIsRememberedValue(m_strD)) KelGuiWriteProfileString(L"DEF_C_FIN", FinishKey(L"DEF_D"), m_strD, DatPath());
 }
 
 void CKelGuiProPageDetail::OnEnChangeN() { KelWarnIfNegative(m_editN); }

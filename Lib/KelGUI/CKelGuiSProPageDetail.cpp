@@ -2,6 +2,7 @@
 
 #include "KelGuiCurFinish.h"
 #include "KelGuiFiles.h"
+#include "KelGuiNumberCheck.h"
 #include "KelGuiPageValue.h"
 #include "KelGuiProfile.h"
 #include "KelGuiResource.h"
@@ -129,6 +130,8 @@ BOOL CKelGuiSProPageDetail::OnSetActive() {
 void CKelGuiSProPageDetail::StoreRemembered(CEdit& edit, CString& strValue, LPCWSTR pszStem, bool bForF, bool bForH,
                                             const CString& strPath) {
   if (strValue != L"-1") edit.GetWindowText(strValue);
+  // A size the sheet would refuse is not offered again next time.
+  if (!KelIsRememberedValue(strValue)) return;
   if (bForF && m_strTypeLetter == L"F") KelGuiWriteProfileString(L"DEF_F_FIN", FinishKey(pszStem), strValue, strPath);
   if (bForH && m_strTypeLetter == L"H") KelGuiWriteProfileString(L"DEF_H_FIN", FinishKey(pszStem), strValue, strPath);
 }

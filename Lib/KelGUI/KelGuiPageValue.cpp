@@ -27,8 +27,28 @@ void KelShowValueChecked(CEdit& edit, const CString& strValue) {
   }
 }
 
+namespace {
+
+int g_nTypedNegatives = 0;
+
+// A text beginning with a minus in an edit the user could type in.
+void NoteTypedNegative(const CEdit& edit) {
+  const DWORD dwStyle = edit.GetStyle();
+  if (!(dwStyle & WS_VISIBLE) || (dwStyle & WS_DISABLED)) return;
+  CString strText;
+  edit.GetWindowText(strText);
+  if (strText.GetLength() > 0 && strText.GetAt(0) == L'-') ++g_nTypedNegatives;
+}
+
+}  // namespace
+
+void KelResetTypedNegatives() { g_nTypedNegatives = 0; }
+
+int KelTypedNegatives() { return g_nTypedNegatives; }
+
 void KelReadBackValue(CEdit& edit, CString& strValue) {
   if (!KelIsMarker(strValue)) edit.GetWindowText(strValue);
+  NoteTypedNegative(edit);
 }
 
 void KelWarnIfNegative(CEdit& edit) {
@@ -130,4 +150,5 @@ void KelClickScreen(CButton& chkScreen, CEdit& edit, CString& strValue) {
 
 void KelReadBackScreen(CButton& chkScreen, CEdit& edit, CString& strValue) {
   if (chkScreen.GetCheck() == BST_CHECKED || !KelIsMarker(strValue)) edit.GetWindowText(strValue);
+  NoteTypedNegative(edit);
 }

@@ -14,6 +14,11 @@ void KelShowValueChecked(CEdit& edit, const CString& strValue);
 void KelReadBackValue(CEdit& edit, CString& strValue);
 // True for "-1" and "-9".
 bool KelIsMarker(const CString& strValue);
+// Negative texts the pages found at OK in edits the user could type in
+// (shown and enabled), counted from the last reset. The markers "-9" and
+// "-1" are never typed: a page hides or locks the edit of one.
+void KelResetTypedNegatives();
+int KelTypedNegatives();
 
 // The non-negative check of a dimension edit: warns when its text is not a
 // non-negative whole number; the text stays as it is.

@@ -35,6 +35,8 @@ void Usage(FILE* to) {
                "Lines starting with ; are comments. A script that cannot run to its end (unknown\n"
                "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n"
                "At the terminal, the end of input (Ctrl-D) ends the session as the end of a script does.\n"
+               "A line holding a NUL byte is not text: it is refused with a message and the next line\n"
+               "answers the same prompt; input that goes on without a line end after one ends there.\n"
                "Example: draw a line from 0,0 to 100,200 and save the drawing:\n"
                "  printf '_line\\n0,0\\n100,200\\n\\n' | gcad --save out.dxf\n");
 }
@@ -91,23 +93,34 @@ int ParseOptions(int argc, char** argv, Options& o) {
 // The lines of the script or the terminal. Answers to prompts and command
 // lines come from the same input, in order. Lines starting with ";" are
 // comments. In a script every line taken is echoed after its prompt, as a
-// CAD host shows what was typed.
+// CAD host shows what was typed. A line holding a NUL byte is no text: it is
+// refused with a message, as a bad answer is, and the prompt waits for the
+// next line; nothing of the session is lost.
 class LineSource : public EditorInputSource {
  public:
   LineSource(std::istream& in, bool echo) : m_in(in), m_echo(echo) {}
 
-  bool NextLine(std::string& line) {
-    while (ReadLine(line)) {
+  // The next line for the prompt shown last; again: the prompt to show once
+  // more after a line that was refused (the prompt routines show their own).
+  bool NextLine(std::string& line, const CString& again = CString()) {
+    for (;;) {
+      const Read read = ReadLine(line);
+      if (read == Read::kEnd) return false;
       ++m_lineNo;
+      if (read == Read::kNotText) {
+        CString text;
+        text.Format(L"Line %d is not text (it holds a NUL byte); it was ignored.", m_lineNo);
+        EditorRecorder::Instance().Show(L"\n" + text + (again.Left(1) == L"\n" ? L"" : L"\n") + again);
+        continue;
+      }
       if (!line.empty() && line.back() == '\r') line.pop_back();
       size_t first = line.find_first_not_of(" \t");
       if (first != std::string::npos && line[first] == ';') continue;
       if (m_echo) EditorRecorder::Instance().Show(CString::FromUtf8(line));
       return true;
     }
-    return false;
   }
-  bool Next(const CString&, EditorAnswer& answer) override {
+  bool Next(const CString& prompt, EditorAnswer& answer) override {
     // Once a script has gone wrong, the prompts still waiting are cancelled:
     // later lines were not written for them.
     if (m_echo && EditorRecorder::Instance().ErrorCount() > 0) {
@@ -115,33 +128,53 @@ class LineSource : public EditorInputSource {
       return true;
     }
     std::string line;
-    if (!NextLine(line)) return false;
+    if (!NextLine(line, prompt)) return false;
     answer = EditorAnswer::Text(CString::FromUtf8(line));
     return true;
   }
   int LineNo() const { return m_lineNo; }
-  // A NUL byte was read: the input is no text, and reading stopped there.
+  // The input ended in a run of bytes without a line end that holds a NUL
+  // byte (a binary file, /dev/zero): reading stopped there.
   bool NotText() const { return m_notText; }
 
  private:
-  // One line without its line feed; false at the end of the input. Stops at
-  // a NUL byte, so that an endless binary input (/dev/zero) is not read on.
-  bool ReadLine(std::string& line) {
+  enum class Read { kLine, kNotText, kEnd };
+  // No line a user types is this long; a run of bytes with a NUL byte and no
+  // line end beyond it is the end of the text.
+  static const size_t kLongestRefusedLine = 1 << 16;
+
+  // One line without its line feed. A line holding a NUL byte is read to its
+  // end and given as kNotText, without its bytes.
+  Read ReadLine(std::string& line) {
     line.clear();
-    if (m_notText) return false;
+    if (m_notText) return Read::kEnd;
     std::streambuf* buf = m_in.rdbuf();
     bool any = false;
+    bool nul = false;
+    size_t skipped = 0;
     for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
       any = true;
-      if (c == '\0') {
-        m_notText = true;
-        ++m_lineNo;
-        return false;
+      if (c == '\n') return nul ? Read::kNotText : Read::kLine;
+      if (c == '\0' && !nul) {
+        nul = true;
+        skipped = line.size();
+        line.clear();
       }
-      if (c == '\n') return true;
+      if (nul) {
+        if (++skipped > kLongestRefusedLine) {
+          m_notText = true;
+          CString text;
+          text.Format(L"The input from line %d on is not text (a NUL byte and no line end); the rest was ignored.",
+                      m_lineNo + 1);
+          EditorRecorder::Instance().Show(L"\n" + text + L"\n");
+          return Read::kEnd;
+        }
+        continue;
+      }
       line.push_back(static_cast<char>(c));
     }
-    return any;
+    if (!any) return Read::kEnd;
+    return nul ? Read::kNotText : Read::kLine;
   }
 
   bool m_notText = false;
@@ -190,7 +223,7 @@ int main(int argc, char** argv) {
   // A script that ends inside a command fails the run; at the terminal the
   // end of input (Ctrl-D) cancels the prompt and ends the session normally.
   rec.SetNoInputHandler([&](const CString&) {
-    if (scripted || input.NotText())
+    if (scripted)
       failed = true;
     else
       ended = true;
@@ -204,7 +237,7 @@ int main(int argc, char** argv) {
         if (scripted && (rec.ErrorCount() > 0 || (driver && driver->Errors() > 0))) return false;
         rec.Show(L"\nDialog> ");
         std::string s;
-        if (!input.NextLine(s)) return false;
+        if (!input.NextLine(s, L"Dialog> ")) return false;
         line = CString::FromUtf8(s);
         return true;
       },
@@ -228,19 +261,13 @@ int main(int argc, char** argv) {
   while (!failed && !ended) {
     rec.Show(L"\nCommand: ");
     std::string line;
-    if (!input.NextLine(line)) {
-      failed = input.NotText();
-      break;
-    }
+    if (!input.NextLine(line, L"Command: ")) break;
     int result = CommandLine::RunLine(CString::FromUtf8(line));
     if (scripted && (result != RTNORM || rec.ErrorCount() > 0 || ui.Errors() > 0)) failed = true;
   }
   rec.Show(L"\n");
 
-  if (input.NotText()) {
-    std::fprintf(stderr, "gcad: %s is not text (a NUL byte on line %d); nothing was saved\n",
-                 scripted ? o.script.c_str() : "the input", input.LineNo());
-  } else if (failed) {
+  if (failed) {
     std::fprintf(stderr, "gcad: the script stopped at line %d; nothing was saved\n", input.LineNo());
   } else if (!GcadSaveDrawing(o.save, o.svg, error)) {
     std::fprintf(stderr, "gcad: %s\n", error.c_str());

@@ -23,7 +23,9 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags) {
   m_bFailed = FALSE;
   std::string path = KelNativePath(lpszFileName);
   if (path.empty()) return FALSE;
-  int flags = O_CLOEXEC;
+  // Opened without waiting (a FIFO would block the open until its other end
+  // came); only a regular file is kept, then read and written as usual.
+  int flags = O_CLOEXEC | O_NONBLOCK;
   switch (nOpenFlags & 3) {
     case modeWrite: flags |= O_WRONLY; break;
     case modeReadWrite: flags |= O_RDWR; break;
@@ -39,7 +41,7 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return FALSE;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
     ::close(fd);
     return FALSE;
   }

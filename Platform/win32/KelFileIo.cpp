@@ -42,10 +42,11 @@ bool KelPathExists(const std::string& nativePath) {
 bool KelReadFile(const std::string& nativePath, std::string& bytes) {
   bytes.clear();
   if (nativePath.empty()) return false;
-  int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a FIFO would block the open until a writer came.
+  int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
     ::close(fd);
     return false;
   }

@@ -1,7 +1,11 @@
 // The fitting record's strings: their order and format, and reading lines back.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "CKelARXDialogue.h"
+#include "DbResbuf.h"
 
 namespace {
 
@@ -127,6 +131,116 @@ TEST(FittingRecordStrings, RoundTripThroughStrings) {
   EXPECT_DOUBLE_EQ(b.m_ptPreBreakE[1], 20.0);
   EXPECT_NEAR(b.m_dPreObjAng, 4.71238898, 1e-6);
   EXPECT_EQ(b.m_nPreSide, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A record as the writer formats it, with one key's line replaced (a null
+// value drops the line) and further lines after it.
+CStringArray RecordWith(const wchar_t* pszKey, const wchar_t* pszValue, std::initializer_list<const wchar_t*> later) {
+  CKelARXDialogue dlg;
+  dlg.m_ptPreBase[0] = 1200;
+  dlg.m_ptPreBase[1] = -350.5;
+  dlg.m_dPreMove = 30;
+  dlg.m_ptPreInd[0] = 1300;
+  dlg.m_nPreSide = -1;
+  dlg.m_dPreObjAng = 1.5707963;
+  dlg.m_ptPreBreakE[0] = 2000;
+  CStringArray formatted, out;
+  dlg.FormatRecordStrings(formatted);
+  const CString strPrefix = pszKey ? CString(pszKey) + L"=" : CString();
+  for (INT_PTR i = 0; i < formatted.GetSize(); ++i) {
+    if (pszKey && formatted[i].Find(strPrefix) == 0) {
+      if (pszValue) out.Add(strPrefix + pszValue);
+    } else {
+      out.Add(formatted[i]);
+    }
+  }
+  for (const wchar_t* line : later) out.Add(line);
+  return out;
+}
+
+TEST(FittingRecordCheck, APlacementThatDoesNotReadRightIsNoRecord) {
+  struct Case {
+    const wchar_t* key;
+    const wchar_t* value;  // null: the line is missing
+    std::initializer_list<const wchar_t*> later;
+    bool sound;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, {}, true},
+      {L"PRESIDE", L"1", {}, true},
+      {L"PRESIDE", L"0", {}, false},
+      {L"PRESIDE", L"2", {}, false},
+      {L"PRESIDE", L"99999999", {}, false},
+      {L"PRESIDE", L"1.5", {}, false},
+      {L"PRESIDE", L"", {}, false},
+      {L"PRESIDE", nullptr, {}, false},
+      {L"PREBASE", L"", {}, false},
+      {L"PREBASE", L"1.5", {}, false},
+      {L"PREBASE", L"1e300,1e300", {}, false},
+      {L"PREBASE", L"1000000001,0", {}, false},
+      {L"PREBASE", L"-1000000000,1000000000", {}, true},
+      {L"PREBASE", L"nan,0", {}, false},
+      {L"PREBASE", L"inf,0", {}, false},
+      {L"PREBASE", L"12abc,0", {}, false},
+      {L"PREBASE", L",5", {}, false},
+      {L"PREBASE", L" 1.5 , 2.5 ", {}, true},
+      {L"PREBASE", L"1.5,2.5,3.5", {}, true},
+      {L"PREBASE", nullptr, {}, false},
+      {L"PREMOVE", L"-1e300", {}, false},
+      {L"PREMOVE", L"", {}, false},
+      {L"PREMOVE", L"-12.5", {}, true},
+      {L"PREIND", L"1e12,0", {}, false},
+      {L"PREIND", nullptr, {}, false},
+      {L"PREOBJANG", L"nan", {}, false},
+      {L"PREOPST", L"x", {}, false},
+      {L"PREBREAKS", L"0,-1e10", {}, false},
+      {L"PREBREAKE", nullptr, {}, false},
+      // The insertion point is not read back: nothing of it moves the detail.
+      {L"PREINS", L"1e300,1e300", {}, true},
+      // The last line of a key is the one the reader takes.
+      {nullptr, nullptr, {L"PRESIDE=0"}, false},
+      {L"PRESIDE", L"0", {L"PRESIDE=1"}, true},
+      {nullptr, nullptr, {L"PREBASE=1e300,0"}, false},
+  };
+  for (const Case& c : cases) {
+    const CStringArray record = RecordWith(c.key, c.value, c.later);
+    EXPECT_EQ(CKelARXDialogue::IsSoundPlacement(record) != FALSE, c.sound)
+        << (c.key ? CString(c.key).ToUtf8() : "-") << "=" << (c.value ? CString(c.value).ToUtf8() : "(missing)")
+        << (c.later.size() ? " then " + CString(*c.later.begin()).ToUtf8() : "");
+  }
+}
+
+TEST(FittingRecordCheck, OnlyTheCodesTheWriterGivesAreARecord) {
+  struct Case {
+    const char* name;
+    std::vector<int> codes;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"no data", {}, true},
+      {"application, then strings", {1001, 1000, 1000}, true},
+      {"application only", {1001}, true},
+      {"a real among the strings", {1001, 1000, 1040}, false},
+      {"a point among the strings", {1001, 1010, 1000}, false},
+      {"a handle among the strings", {1001, 1000, 1005}, false},
+      {"a second application item", {1001, 1000, 1001}, false},
+      {"a string where the application belongs", {1000, 1000}, false},
+  };
+  for (const Case& c : cases) {
+    resbuf* pHead = nullptr;
+    resbuf** ppNext = &pHead;
+    for (int code : c.codes) {
+      *ppNext = odutNewRb(code);
+      if (code < 1010) (*ppNext)->resval.rstring = odutNewString(L"W0=1650");
+      ppNext = &(*ppNext)->rbnext;
+    }
+    EXPECT_EQ(CKelARXDialogue::HasRecordItemCodes(pHead) != FALSE, c.sound) << c.name;
+    if (pHead) odutRelRb(pHead);
+  }
 }
 
 }  // namespace

@@ -299,3 +299,64 @@ TEST_F(RecordTest, ARecordWithoutRecordLinesIsNoData) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record the writer stored, then damaged in the drawing: a line's text
+// replaced, or one item stored under another code.
+TEST_F(RecordTest, ADamagedRecordIsNoRecordAndLeavesTheValuesAlone) {
+  struct Case {
+    const char* name;
+    const wchar_t* line;  // the line to damage, by its key
+    const wchar_t* text;  // its new text, or null to keep it
+    int code;             // its new code
+  };
+  const Case cases[] = {
+      {"side 0", L"PRESIDE=", L"PRESIDE=0", 1000},
+      {"base far away", L"PREBASE=", L"PREBASE=1e300,1e300", 1000},
+      {"base empty", L"PREBASE=", L"PREBASE=", 1000},
+      {"move far away", L"PREMOVE=", L"PREMOVE=-1e300", 1000},
+      {"width under another code", L"W0=", nullptr, 1002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec().Clear();
+    const CString h = DrawDetail(0, 0);
+    CKelARXIF w;
+    FillRecord(w, h, 50, 5);
+    ASSERT_EQ(w.WriteFittingRecord(), 1);
+
+    OdDbObject* obj = nullptr;
+    ASSERT_EQ(oddbOpenOdDbObject(obj, m_carrier, OdDb::kForWrite), eOk);
+    resbuf* list = obj->xData(h);
+    bool damaged = false;
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+      if (rb->restype != 1000 || wcsncmp(rb->resval.rstring, c.line, wcslen(c.line)) != 0) continue;
+      if (c.text) {
+        odutDelString(rb->resval.rstring);
+        rb->resval.rstring = odutNewString(c.text);
+      }
+      rb->restype = static_cast<short>(c.code);
+      damaged = true;
+    }
+    ASSERT_TRUE(damaged);
+    obj->setXData(list);
+    odutRelRb(list);
+    obj->close();
+
+    SetShortVar(L"PICKSTYLE", 1);
+    CKelARXIF r;
+    r.m_strDialogType = L"keep";
+    r.m_nPreSide = 7;
+    AnswerPoint(50, 5);
+    EXPECT_EQ(r.ReadFittingRecord(), RECORD_ERR_NO_DATA);
+    EXPECT_EQ(r.m_strDialogType, L"keep");
+    EXPECT_EQ(r.m_nPreSide, 7);
+    EXPECT_DOUBLE_EQ(r.m_ptPreBase[0], 0.0);
+
+    // Erased again for the next case: the pick takes the newest detail.
+    EraseAll();
+  }
+}
+
+}  // namespace

@@ -1,8 +1,8 @@
 // What each command leaves in the host's system variables when it ends
-// early: restored where the command writes them back, left as the command
-// set them where it does not. The dialog library is the real one, loaded
-// from the build's folder.
+// early: the user's values, however the command ended. The dialog library is
+// the real one, loaded from the build's folder.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "CKelConstApp.h"
@@ -10,6 +10,7 @@
 #include "KelFolders.h"
 #include "KelTempDir.h"
 #include "KelTestUiDriver.h"
+#include "OdDbLine.h"
 #include "KelShell.h"
 #include "ModuleHost.h"
 #include "Sysvar.h"
@@ -77,13 +78,13 @@ TEST_F(SystemVariableTest, ClosingTheSheetAtOnceWritesAllFourBack) {
   }
 }
 
-TEST_F(SystemVariableTest, ATypeWithoutSettingsEndsTheRunWithoutWritingBack) {
+TEST_F(SystemVariableTest, ATypeWithoutSettingsEndsTheRunAndWritesAllFourBack) {
   KelTestUiDriver ui;
   Rec().PushAnswer(EditorAnswer::Text(L"A99"));
   EXPECT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
   EXPECT_EQ(Boxes(), (std::vector<CString>{L"指定された建具のタイプは存在しないタイプか又は初期設定が存在しません"}));
   EXPECT_NE(Rec().Transcript().Find(L"\n 指定された建具のタイプは存在しないタイプか又は初期設定が存在しません : \n"), -1);
-  Expect({0, 7, 0, 0});
+  Expect(kBefore);
 }
 
 TEST_F(SystemVariableTest, AMissingDialogLibraryEndsTheRunBeforeAnythingChanges) {
@@ -121,20 +122,81 @@ TEST_F(SystemVariableTest, AnEditThatPicksNothingWritesBackAndTheLispCallUndoesN
   }
 }
 
-TEST_F(SystemVariableTest, ADeleteCancelledAtACornerLeavesItsSettingsAndAnswersT) {
+TEST_F(SystemVariableTest, ADeleteCancelledAtACornerWritesAllFourBackAndAnswersT) {
   struct Case {
+    const char* name;
     std::vector<EditorAnswer> answers;
   } cases[] = {
-      {{EditorAnswer::Cancel()}},
-      {{EditorAnswer::Point(0, 0), EditorAnswer::Cancel()}},
+      {"first corner", {EditorAnswer::Cancel()}},
+      {"second corner", {EditorAnswer::Point(0, 0), EditorAnswer::Cancel()}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Rec().Clear();
     Set(kBefore);
     for (const EditorAnswer& a : c.answers) Rec().PushAnswer(a);
     EXPECT_EQ(CommandLine::RunLine(L"(wdtldel)"), RTNORM);
     EXPECT_EQ(Rec().LastLispResult(), L"T");
-    Expect({0, 0, 0, 0});
+    Expect(kBefore);
+  }
+}
+
+// An A11 detail drawn on a wall from x 1000, and an edit of it that ends
+// before the sheet is accepted, in each way it can.
+TEST_F(SystemVariableTest, AnEditThatEndsEarlyWritesAllFourBack) {
+  for (const wchar_t* name : {L"WALL", L"KEL_FITTING", L"KEL_FRAME1", L"KEL_FRAME2"}) AddLayer(name);
+  AddLine(0, 0, 5000, 0, L"WALL");
+  AddLine(0, 150, 5000, 150, L"WALL");
+  {
+    KelTestUiDriver ui(std::vector<CString>{L"ok", L"cancel"});
+    Rec().PushAnswer(EditorAnswer::Text(L"A11"));
+    Rec().PushAnswers({EditorAnswer::Point(1000, 0), EditorAnswer::Point(2000, -50), EditorAnswer::Point(2500, 200),
+                       EditorAnswer::Enter(), EditorAnswer::Point(3000, 300)});
+    ASSERT_EQ(CommandLine::RunLine(L"DUZUZADER"), RTNORM);
+  }
+  double pick[2] = {0, 0};
+  for (const OdDbObjectId& id : Live()) {
+    OdDbLine* l = nullptr;
+    if (oddbOpenObject(l, id, OdDb::kForRead) != eOk) continue;
+    if (l->layer() == L"KEL_FITTING") {
+      pick[0] = (l->startPoint().x + l->endPoint().x) / 2;
+      pick[1] = (l->startPoint().y + l->endPoint().y) / 2;
+    }
+    l->close();
+  }
+  ASSERT_NE(pick[0], 0.0) << "no detail was drawn";
+
+  const std::filesystem::path mod = m_dir.Path() / "data/DUZUZADER.MOD";
+  struct Case {
+    const char* name;
+    std::function<void()> prepare, undo;
+    std::vector<CString> sheet;
+    const wchar_t* box;
+  } cases[] = {
+      {"sheet closed", [] {}, [] {}, {L"cancel"}, nullptr},
+      {"no dialog library", [&] { g_strModuleDir = CString::FromUtf8(m_dir / "nolib") + L"/"; },
+       [] { g_strModuleDir = CString::FromUtf8(std::string(KEL_TEST_BINARY_DIR) + "/bin/"); }, {}, L"DLL Read Error 1"},
+      {"edit file not writable", [&] {
+         std::filesystem::remove(mod);
+         std::filesystem::create_directory(mod);
+       },
+       [&] { std::filesystem::remove(mod); }, {}, L"DUZUZADER.MODに書き込めないため、建具は変更されませんでした"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    Set(kBefore);
+    Rec().Clear();
+    {
+      KelTestUiDriver ui(c.sheet);
+      Rec().PushAnswer(EditorAnswer::Point(pick[0], pick[1]));
+      EXPECT_EQ(CommandLine::RunLine(L"WDTLEDIT"), RTNORM);
+    }
+    c.undo();
+    if (c.box) {
+      EXPECT_EQ(Boxes(), (std::vector<CString>{c.box}));
+    }
+    Expect(kBefore);
   }
 }
 

@@ -1,8 +1,10 @@
 // Every way a detail can fail: its message, and a drawing left exactly as it
 // was before the detail (handles included).
+#include <filesystem>
 #include <functional>
 
 #include "DrawFixture.h"
+#include "KelFifo.h"
 
 namespace {
 
@@ -63,8 +65,18 @@ const FailureCase kCases[] = {
        f.m_ctrl->m_nLWin = 2;
      },
      {}, L"反転チェックONの時は、連窓を選択できません", L"", false},
+    // A template is read before anything is drawn: no prompt, nothing to take back.
     {"UnreadableTemplate", [](DrawFixture& f) { KelTempDir::WriteBytes(f.m_dir / "a11-1.prm", "not a template"); },
-     Full(), L"入力された数値では作図できません", L"入力された数値では作図できません", true},
+     {}, L"入力された数値では作図できません", L"入力された数値では作図できません", false},
+    {"TemplateWithoutFigures", [](DrawFixture& f) { f.WriteTemplate("a11-1.prm", ""); }, {},
+     L"入力された数値では作図できません", L"入力された数値では作図できません", false},
+    {"FifoAsTemplate",
+     [](DrawFixture& f) {
+       std::filesystem::remove(f.m_dir / "a11-1.prm");
+       ASSERT_TRUE(KelMakeFifo(f.m_dir / "a11-1.prm"));
+       KelFreeFifoLater(f.m_dir / "a11-1.prm");
+     },
+     {}, L"入力された数値では作図できません", L"入力された数値では作図できません", false},
     {"NegativeWidth", [](DrawFixture& f) { f.m_ctrl->m_nScreen = 1; }, AfterWidthCancelled(), L"入力された数値では作図できません", L"入力された数値では作図できません", true},
     {"MissingFittingLayer", [](DrawFixture& f) { f.m_ctrl->m_arrLayers[1] = L"NOSUCH"; }, Full(),
      L"LINE作図に失敗しました", L"LINE作図に失敗しました", true},

@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "FghFixture.h"
+#include "KelFifo.h"
 #include "OdDbLayerTable.h"
 #include "KelCSMessages.h"
 
 namespace {
 
-enum Prep { kNothing, kTemplates, kNotParallel, kLockedFrameLayer, kOtherVersion, kUnreadable };
+enum Prep { kNothing, kTemplates, kNotParallel, kLockedFrameLayer, kOtherVersion, kUnreadable, kNoFigures, kFifo };
 
 struct FailureCase {
   const char* name;
@@ -47,6 +48,16 @@ class FghFailureCases : public FghFixture, public ::testing::WithParamInterface<
         break;
       case kUnreadable:
         KelTempDir::WriteBytes(m_dir / "f1-1-1.prm", "not a template");
+        break;
+      case kNoFigures:
+        WriteTemplate("f1-0-1.prm", "");
+        WriteTemplate("f1-1-1.prm", "");
+        break;
+      case kFifo:
+        for (const char* name : {"f1-0-1.prm", "f1-1-1.prm"}) {
+          ASSERT_TRUE(KelMakeFifo(m_dir / name));
+          KelFreeFifoLater(m_dir / name);
+        }
         break;
     }
   }
@@ -94,8 +105,11 @@ const FailureCase kFailureCases[] = {
     {"NotParallel", -10, KELCS_MSG_NOT_PARALLEL, true, kNotParallel, false},
     {"MissingTemplate", -12, L"パラメトリックファイルが存在しません (", false, kNothing, false},
     {"FrameLayerCannotBeUnlocked", -14, nullptr, false, kLockedFrameLayer, false},
-    {"TemplateOfAnotherVersion", -15, KELCS_MSG_OLD_VERSION, true, kOtherVersion, false},
-    {"TemplateThatCannotBeRead", -15, KELCS_MSG_BAD_VALUES, true, kUnreadable, false},
+    // A template is read before any wall line is cut.
+    {"TemplateOfAnotherVersion", -12, KELCS_MSG_OLD_VERSION, true, kOtherVersion, false},
+    {"TemplateThatCannotBeRead", -12, KELCS_MSG_BAD_VALUES, true, kUnreadable, false},
+    {"TemplateWithoutFigures", -12, KELCS_MSG_BAD_VALUES, true, kNoFigures, false},
+    {"FifoAsTemplate", -12, KELCS_MSG_BAD_VALUES, true, kFifo, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, FghFailureCases, ::testing::ValuesIn(kFailureCases),

@@ -3,81 +3,26 @@
 // template folder and one data folder, and differ only in their answers.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "../hostdb/DbFixture.h"
-#include "DxfFile.h"
-#include "GcadSession.h"
-#include "KelTempDir.h"
-#include "OdDbCircle.h"
-#include "dbhost.h"
+#include "GcadPlanRun.h"
 
 namespace {
 
-// The drawing every run starts from: a room of walls 150 thick on WALL with
-// axes through them, layers for two sets of detail layers, a circle in the
-// room, and the top outer wall line in a named group.
-class DetailRunTest : public DbTest {
+using namespace kelrun;
+
+class DetailRunTest : public GcadPlanTest {
  protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    for (const wchar_t* name : {L"WALL", L"AXIS", L"KEL_FITTING", L"KEL_FRAME1", L"KEL_FRAME2", L"FIT2", L"OTHER"})
-      addLayer(name);
-    addLine(-75, -75, 6075, -75, L"WALL");
-    addLine(6075, -75, 6075, 4075, L"WALL");
-    OdDbObjectId top = addLine(6075, 4075, -75, 4075, L"WALL");
-    addLine(-75, 4075, -75, -75, L"WALL");
-    addLine(75, 75, 5925, 75, L"WALL");
-    addLine(5925, 75, 5925, 3925, L"WALL");
-    addLine(5925, 3925, 75, 3925, L"WALL");
-    addLine(75, 3925, 75, 75, L"WALL");
-    addLine(-500, 0, 6500, 0, L"AXIS");
-    addLine(-500, 4000, 6500, 4000, L"AXIS");
-    addEntity(new OdDbCircle(OdGePoint3d(3000, 2000, 0), OdGeVector3d(0, 0, 1), 100), L"OTHER");
-    addGroup(L"WALLTOP", L"", {top});
-    CString error;
-    ASSERT_EQ(DxfWriteFile(*db(), CString::FromUtf8(m_dir / "in.dxf"), error), eOk) << error.ToUtf8();
-
-    std::filesystem::create_directories(m_dir / "data");
-    std::filesystem::copy_file(std::string(KEL_TEST_SOURCE_DIR) + "/examples/data/DUZUZADER.DAT",
-                               m_dir / "data/DUZUZADER.DAT");
-    std::filesystem::create_directories(m_dir / "common");
-    std::filesystem::create_directories(m_dir / "user");
-  }
-
-  // The first line of every script: the template and data folders.
   std::string PathLine(const std::string& templates = KEL_E2E_TEMPLATES) const {
-    return "(wdtlpath \"" + templates + "\" \"" + (m_dir / "data") + "\")\n";
+    return GcadPlanTest::PathLine(templates);
   }
-
   GcadRun Gcad(const std::string& script, const std::string& open = "") {
-    std::string text = script;
-    for (size_t at; (at = text.find("@DATA@")) != std::string::npos;) text.replace(at, 6, m_dir / "data");
-    return RunGcad(m_dir.Path().string(), text, open.empty() ? m_dir / "in.dxf" : open);
+    return GcadPlanTest::Gcad(script, open, false, KEL_E2E_PYTHON);
   }
-
-  // The same run at the terminal: the lines typed on standard input, no script.
-  GcadRun GcadAtTerminal(const std::string& typed) {
-    GcadRun r;
-    KelTempDir::WriteBytes(m_dir / "typed.txt", typed);
-    std::filesystem::remove(m_dir / "out.dxf");
-    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
-                      " --user-data " + (m_dir / "user") + " --open " + (m_dir / "in.dxf") + " --save " +
-                      (m_dir / "out.dxf") + " < " + (m_dir / "typed.txt");
-    r.out = Capture(cmd, r.code);
-    if (r.code == 0) r.drawing = ReadDrawing(m_dir / "out.dxf");
-    return r;
-  }
-
-  KelTempDir m_dir;
 };
 
 // Answers to an open A11 sheet that draw the detail on the bottom wall (from
@@ -89,18 +34,6 @@ const std::string kTopA11OnFit2 =
     "tab レイヤー設定\npick 建具レイヤー FIT2\nok\n"
     "1000,4000\n1500,4200\n1600,3800\n\n1500,3700\n";
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-bool HasLine(const Drawing& d, const std::string& layer, double x1, double y1, double x2, double y2) {
-  for (const Entity* e : d.OnLayer(layer)) {
-    if (e->start.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->end.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
-      return true;
-    if (e->end.isEqualTo(OdGePoint3d(x1, y1, 0), OdGeTol(1e-6)) && e->start.isEqualTo(OdGePoint3d(x2, y2, 0), OdGeTol(1e-6)))
-      return true;
-  }
-  return false;
-}
-
 // The input drawing's entities and groups, untouched.
 void ExpectAsOpened(const Drawing& d) {
   EXPECT_EQ(d.entities.size(), 11u);
@@ -108,25 +41,6 @@ void ExpectAsOpened(const Drawing& d) {
   EXPECT_TRUE(d.Details().empty());
   ASSERT_EQ(d.groups.size(), 1u);
   EXPECT_EQ(d.groups[0].name, "WALLTOP");
-}
-
-// A detail as the draw driver leaves it: one group named and described by
-// the same handle text, its fitting on the fitting layer, its record stored
-// under the group's name with the type and the layers.
-void ExpectDetail(const Drawing& d, const Group& g, const std::string& type, const std::string& fitting) {
-  EXPECT_EQ(g.description, g.name);
-  EXPECT_FALSE(d.MembersOn(g, fitting).empty()) << g.name;
-  std::vector<std::string> record = d.RecordOf(g);
-  EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << g.name;
-  EXPECT_TRUE(Has(record, "FITTING=" + fitting)) << g.name;
-  for (const std::string& h : g.members) {
-    const Entity* e = d.ByHandle(h);
-    ASSERT_NE(e, nullptr);
-    if (!e->record.empty()) {
-      ASSERT_EQ(e->apps.size(), 2u);
-      EXPECT_EQ(e->apps[1], g.name);
-    }
-  }
 }
 
 struct Case {
@@ -174,7 +88,7 @@ const Case kCases[] = {
        ExpectAsOpened(r.drawing);
        EXPECT_TRUE(Contains(r.out, "\n 不正な値が入力されました : \n")) << r.out;
      }},
-    {"NRuleShowsItsMessageAndTheSheetAgain", "DUZUZADER\nE5\nset Ｌ1 60\nset Ｌ2 60\nok\ncancel\n",
+    {"NRuleShowsItsMessageAndTheSheetAgain", "DUZUZADER\nE5\nset Ｌ1 80\nset Ｌ2 60\nok\ncancel\n",
      [](const GcadRun& r) {
        ExpectAsOpened(r.drawing);
        EXPECT_TRUE(Contains(r.out, "\n Ｎ＞＝Ｌ１＋Ｌ２になるように設定してください : \n")) << r.out;
@@ -393,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, CodedTypes, ::testing::ValuesIn(kCodedCases),
 // base point) is refused with what closes the sheet; the sheet stays open and
 // the detail is drawn once it is closed with OK.
 TEST_F(DetailRunTest, APointTypedAtTheOpenSheetSaysWhatClosesIt) {
-  GcadRun r = GcadAtTerminal(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n");
+  GcadRun r = GcadPlanTest::Gcad(PathLine() + kStartA11 + "1000,0\n" + kBottomA11 + "cancel\n", "", true);
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_TRUE(Contains(r.out, "\nerror: \"1000,0\" is no action: the sheet is still open; ok or cancel closes it, "
                               "help lists the actions\n"))

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DxfFile.h"
 #include "KelTempDir.h"
@@ -254,28 +255,45 @@ TEST(GcadTest, EndOfTerminalInputEndsTheSessionAsANormalEndDoes) {
   EXPECT_FALSE(std::ifstream(dir / "script.dxf").good());
 }
 
-TEST(GcadTest, InputWithNulBytesIsRefusedAsNotText) {
+// A line holding a NUL byte is refused as no text, with a message, and the
+// prompt takes the next line; input that goes on without a line end after a
+// NUL byte (a binary file) ends there. Either way the session is saved with
+// everything drawn before.
+TEST(GcadTest, InputWithNulBytesIsRefusedLineByLineAndTheSessionSaved) {
   KelTempDir dir;
   KelTempDir::WriteBytes(dir / "zeros.scr", std::string(4096, '\0'));
   KelTempDir::WriteBytes(dir / "late.scr", std::string("TESTLINE\n0,0\n0,5\n_line\0\n", 24));
+  // A NUL typed at the second point, then the point meant.
+  KelTempDir::WriteBytes(dir / "typed.txt", std::string("TESTLINE\n0,0\n0,\0\n0,7\nTESTLINE\n1,1\n1,2\n", 37));
+  KelTempDir::WriteBytes(dir / "command.txt", std::string("\0TESTLINE\nTESTLINE\n2,2\n2,3\n", 28));
   const struct {
     const char* name;
     std::string line;
     std::string says;
+    std::vector<double> ends;  // y of the second point of each line drawn
   } cases[] = {
-      {"a script of zeros", Bin("gcad") + " zeros.scr --save out.dxf", "zeros.scr is not text (a NUL byte on line 1)"},
+      {"a script of zeros", Bin("gcad") + " zeros.scr --save out.dxf", "Line 1 is not text (it holds a NUL byte)", {}},
       {"a NUL on a later line", Bin("gcad") + " " + Plugin() + " late.scr --save out.dxf",
-       "late.scr is not text (a NUL byte on line 4)"},
-      {"an endless script", "timeout 20 " + Bin("gcad") + " /dev/zero --save out.dxf", "/dev/zero is not text"},
+       "Line 4 is not text (it holds a NUL byte); it was ignored.", {5}},
+      {"a NUL typed at a prompt", Bin("gcad") + " " + Plugin() + " --save out.dxf < typed.txt",
+       "Line 3 is not text (it holds a NUL byte); it was ignored.\nSecond point: ", {7, 2}},
+      {"a NUL typed as a command", Bin("gcad") + " " + Plugin() + " --save out.dxf < command.txt",
+       "Line 1 is not text (it holds a NUL byte); it was ignored.\nCommand: ", {3}},
+      {"an endless script", "timeout 20 " + Bin("gcad") + " /dev/zero --save out.dxf",
+       "The input from line 1 on is not text (a NUL byte and no line end); the rest was ignored.", {}},
       {"endless terminal input", "timeout 20 " + Bin("gcad") + " --save out.dxf < /dev/zero",
-       "the input is not text"},
+       "The input from line 1 on is not text", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    std::remove((dir / "out.dxf").c_str());
     GcadRun r = Shell(dir, c.line);
-    EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("gcad: " + c.says), std::string::npos) << r.out;
-    EXPECT_FALSE(std::ifstream(dir / "out.dxf").good());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    ASSERT_TRUE(std::ifstream(dir / "out.dxf").good()) << r.out;
+    Drawing d = Read(dir / "out.dxf");
+    ASSERT_EQ(d.lines.size(), c.ends.size()) << r.out;
+    for (size_t i = 0; i < c.ends.size(); ++i) EXPECT_EQ(d.lines[i].second.y, c.ends[i]);
   }
 }
 

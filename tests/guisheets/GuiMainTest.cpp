@@ -7,6 +7,7 @@
 #include "CKelGuiPropertySheet.h"
 #include "CKelGuiSPropertySheet.h"
 #include "GuiSheetFixture.h"
+#include "KelGuiNumberCheck.h"
 #include "KelGuiTypeTitle.h"
 
 namespace {
@@ -165,6 +166,63 @@ TEST_F(GuiSheetTest, BadValueAfterOkWritesNothingAndKeepsTheMembers) {
   }
 }
 
+// After OK no value is handed on that a detail cannot be drawn from: a
+// negative one other than a marker, one that does not read as a finite
+// number, one beyond the bound of a billion units.
+TEST_F(GuiSheetTest, AcceptedValuesAreMarkersOrDrawableSizes) {
+  const struct {
+    CString value;
+    bool accepted;
+  } cases[] = {
+      {L"1690", true},       {L"", true},           {L"0", true},         {L"1000000000", true},
+      {L"1000000001", false}, {CString(L'9', 400), false}, {L"-9", true},  {L"-1", true},
+      {L"-5", false},        {L"--5", false},        {L"-0", false},       {L"-", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KelIsAcceptedValue(c.value), c.accepted) << c.value.Left(20).ToUtf8();
+}
+
+TEST_F(GuiSheetTest, StoredValuesTheSheetWouldRefuseAreBadValuesAndNotWrittenBack) {
+  const CString nines(L'9', 400);
+  const struct {
+    LPCWSTR section;
+    LPCWSTR key;
+    CString value;
+    int result;
+  } cases[] = {
+      {L"A11", L"W", nines, GUIRET_BAD_VALUE},
+      {L"A11", L"W", L"1000000001", GUIRET_BAD_VALUE},
+      {L"A11", L"W", L"1000000000", GUIRET_OK},
+      {L"A11", L"W", L"-5", GUIRET_BAD_VALUE},
+      {L"A11", L"L1", L"-1", GUIRET_OK},
+      {L"A11", L"L1", L"-3", GUIRET_BAD_VALUE},
+      {L"A11", L"D", L"99999999999", GUIRET_BAD_VALUE},
+      {L"A11", L"T1", L"-7", GUIRET_BAD_VALUE},
+      // W given on screen is not taken from the sheet.
+      {L"C7", L"W", nines, GUIRET_OK},
+      {L"E27", L"W1", L"-1", GUIRET_OK},
+      {L"E27", L"H2", L"-4", GUIRET_BAD_VALUE},
+      {L"F14", L"H", nines, GUIRET_BAD_VALUE},
+      {L"F14", L"L", L"-600", GUIRET_BAD_VALUE},
+      {L"F14", L"T6", L"5000000000", GUIRET_BAD_VALUE},
+      {L"G3", L"H", nines, GUIRET_OK},
+      {L"H2", L"N1", L"-2", GUIRET_BAD_VALUE},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    SetIni(DatPath(), c.section, c.key, c.value);
+    const std::string before = Bytes(DatPath());
+    Main().m_strW = L"kept";
+    const bool bFgh = c.section[0] >= L'F';
+    const int nResult = bFgh ? Main().kelGuiSMain1(c.section, false) : Main().kelGuiMain1(c.section, false);
+    EXPECT_EQ(nResult, c.result) << CString(c.section).ToUtf8() << " " << CString(c.key).ToUtf8() << " "
+                                 << c.value.Left(20).ToUtf8();
+    if (c.result == GUIRET_BAD_VALUE) {
+      EXPECT_EQ(Bytes(DatPath()), before);
+      EXPECT_EQ(Main().m_strW, L"kept");
+    }
+  }
+}
+
 // L1 + L2 may not exceed N for E5 and E10; the file is written and the
 // members filled all the same.
 TEST_F(GuiSheetTest, NRuleOfE5AndE10) {
@@ -178,9 +236,8 @@ TEST_F(GuiSheetTest, NRuleOfE5AndE10) {
       {L"E5", L"100", L"40", L"60", GUIRET_OK},
       {L"E5", L"100", L"41", L"60", GUIRET_N_RULE},
       {L"E10", L"-9", L"-9", L"-9", GUIRET_OK},
-      // The sum of two large values must not wrap round to a small one.
-      {L"E10", L"2147483647", L"2147483647", L"2147483647", GUIRET_N_RULE},
-      {L"E10", L"99999999999", L"99999999999", L"1", GUIRET_N_RULE},
+      // Values at the bound: their sum lies beyond it and is still compared.
+      {L"E10", L"1000000000", L"1000000000", L"1", GUIRET_N_RULE},
       {L"E4", L"1", L"40", L"60", GUIRET_OK},
   };
   for (const auto& c : cases) {

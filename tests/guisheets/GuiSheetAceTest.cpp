@@ -1,6 +1,9 @@
 // The sheets of types A, C and E driven as a user would.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CKelGuiPropertySheet.h"
 #include "GuiSheetFixture.h"
 #include "KelGuiCurFinish.h"
@@ -140,6 +143,55 @@ TEST_F(GuiSheetTest, OkWithABadValueWritesNothing) {
   EXPECT_EQ(Bytes(DatPath()), before);
   EXPECT_EQ(Main().m_nType, FTYPE_NONE);
   EXPECT_TRUE(Main().m_strH.IsEmpty());
+}
+
+// A negative text typed in an edit fails at OK, markers included: the
+// engines would leave the dimension out. The markers the sheet gives stay
+// valid, also where a page locks a value itself (E4's t4).
+TEST_F(GuiSheetTest, OkWithANegativeTypedValueIsABadValue) {
+  // Nor is a size beyond the bound remembered as it is typed.
+  const std::wstring setNines = L"set Ｎ " + std::wstring(400, L'9');
+  const struct {
+    bool bFgh;
+    LPCWSTR type;
+    std::vector<LPCWSTR> steps;
+    int result;
+  } cases[] = {
+      {false, L"A11", {L"set Ｗ -5"}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"set Ｗ -1"}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"set Ｌ1 -9"}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"set Ｈ --5"}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"tab 詳細", L"set Ｎ -1"}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"set Ｈ 1300", L"tab 詳細", L"set Ｎ 3"}, GUIRET_OK},
+      {false, L"A11", {L"tab 詳細", setNines.c_str()}, GUIRET_BAD_VALUE},
+      {false, L"A11", {L"tab 詳細", L"set Ｎ 1000000001"}, GUIRET_BAD_VALUE},
+      // Typed on a page the user left before OK.
+      {false, L"A11", {L"set Ｗ -5", L"tab 詳細"}, GUIRET_BAD_VALUE},
+      {false, L"E4", {L"tab 詳細"}, GUIRET_OK},
+      {true, L"F14", {L"set Ｈ -1300"}, GUIRET_BAD_VALUE},
+      {true, L"F14", {L"tab 詳細", L"set L1 -1"}, GUIRET_BAD_VALUE},
+      {true, L"F14", {L"set Ｈ 1200"}, GUIRET_OK},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    KelTestUiDriver ui;
+    for (LPCWSTR step : c.steps) {
+      ui.Add(step);
+      // A negative text warns as it is set ("--5" reads as 0 and does not).
+      if (CString(step).Find(L" -") >= 0 && CString(step).Find(L" --") < 0)
+        ui.Add(L"expect message 負の値は入力できません");
+    }
+    ui.Add(L"ok");
+    const std::string before = Bytes(DatPath());
+    Main().m_strW = L"kept";
+    const int nResult = c.bFgh ? Main().kelGuiSMain(c.type) : Main().kelGuiMain(c.type);
+    EXPECT_EQ(nResult, c.result) << CString(c.type).ToUtf8() << " " << CString(c.steps.back()).ToUtf8();
+    ExpectNoErrors(ui);
+    if (c.result == GUIRET_BAD_VALUE) {
+      EXPECT_EQ(Bytes(DatPath()), before);
+      EXPECT_EQ(Main().m_strW, L"kept");
+    }
+  }
 }
 
 // A stored value the page cannot show stops its set-up: what follows stays as

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -135,8 +136,7 @@ TEST_F(DxfTest, EveryWayOfWritingTheLinesReadsTheSame) {
 }
 
 // A drawing larger than the pieces the writer hands to the file: written
-// and read through files (a pipe too) it keeps every fact, and a number that
-// is not finite in its last object still stops the writing, naming it.
+// and read through files (a pipe too) it keeps every fact.
 TEST_F(DxfTest, ALargeDrawingGoesToTheFileInPiecesAndComesBackWhole) {
   buildRichDrawing();
   for (int i = 0; i < 30000; ++i) addLine(i * 0.5, i % 1000 * 1.25, i * 0.5 + 100, i % 997 * 0.75, L"壁");
@@ -164,14 +164,6 @@ TEST_F(DxfTest, ALargeDrawingGoesToTheFileInPiecesAndComesBackWhole) {
   feed.join();
   EXPECT_EQ(FactsOf(piped), before);
 
-  OdDbLine* line = nullptr;
-  ASSERT_EQ(oddbOpenObject(line, last, OdDb::kForWrite), eOk);
-  line->setStartPoint(OdGePoint3d(std::numeric_limits<double>::quiet_NaN(), 2, 0));
-  line->close();
-  EXPECT_EQ(DxfWriteFile(*db(), KelUtf8ToWide(path).c_str(), err), eInvalidInput);
-  EXPECT_NE(err.Find(L"not finite (group code 10 of object " + last.handle().ascii() + L")"), -1) << err.ToUtf8();
-  std::ifstream kept(path, std::ios::binary);
-  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()) == text);
   EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
   std::system((std::string("rm -rf ") + dir).c_str());
 }
@@ -360,31 +352,84 @@ const BadFile kBadFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Files, DxfBadInputTest, ::testing::ValuesIn(kBadFiles),
                          [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
-// A number that is not finite (set through the database's functions) makes
-// both writers refuse: no file is written, an old one stays.
-TEST_F(DxfTest, WritersRefuseNumbersThatAreNotFinite) {
-  addLine(0, 0, 10, 0);
-  OdDbObjectId bad = addLine(0, 0, 1, 1);
-  OdDbLine* line = nullptr;
-  ASSERT_EQ(oddbOpenObject(line, bad, OdDb::kForWrite), eOk);
-  line->setEndPoint(OdGePoint3d(std::numeric_limits<double>::infinity(), 1, 0));
-  line->close();
-  EXPECT_EQ(DxfWriteString(*db()), "");
-  EXPECT_EQ(SvgWriteString(*db()), "");
-  char dir[] = "/tmp/kel_dxf_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string dxf = std::string(dir) + "/a.dxf", svg = std::string(dir) + "/a.svg";
-  std::ofstream(dxf) << "old";
-  CString err;
-  EXPECT_NE(DxfWriteFile(*db(), KelUtf8ToWide(dxf).c_str(), err), eOk);
-  EXPECT_NE(err.Find(L"not finite (group code 11 of object " + bad.handle().ascii() + L")"), -1)
-      << err.ToUtf8();
-  std::ifstream in(dxf);
-  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(kept, "old");
-  EXPECT_NE(SvgWriteFile(*db(), KelUtf8ToWide(svg).c_str(), err), eOk);
-  EXPECT_NE(access(svg.c_str(), F_OK), 0);
-  std::system((std::string("rm -rf ") + dir).c_str());
+// No number that is not finite gets into the drawing: every setter, the
+// append of an entity built with one, a move or turn whose result would hold
+// one, and extended data holding one fail and store nothing, so both writers
+// can always write the drawing.
+TEST_F(DxfTest, NumbersThatAreNotFiniteNeverGetIntoTheDrawing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const OdGePoint3d bad(1, inf, 0);
+  OdDbObjectId line = addLine(0, 0, 10, 0);
+  OdDbObjectId arc = addEntity(new OdDbArc(OdGePoint3d(5, 5, 0), 2, 0, 1));
+  OdDbObjectId circle = addEntity(new OdDbCircle(OdGePoint3d(5, 5, 0), OdGeVector3d(0, 0, 1), 3));
+  OdDbObjectId text = addEntity(new OdDbText(OdGePoint3d(1, 1, 0), L"T"));
+  OdDbPolyline* poly = new OdDbPolyline();
+  poly->addVertexAt(0, 0, 0);
+  poly->addVertexAt(1, 4, 4);
+  OdDbObjectId polyline = addEntity(poly);
+  ASSERT_EQ(gcdbRegApp(L"KELVRA"), RTNORM);
+  const std::string before = facts();
+  const std::string dxf = DxfWriteString(*db()), svg = SvgWriteString(*db());
+  ASSERT_FALSE(dxf.empty());
+  ASSERT_FALSE(svg.empty());
+
+  const struct {
+    const char* what;
+    OdDbObjectId id;
+    std::function<OdResult(OdDbEntity*)> change;
+  } changes[] = {
+      {"line start", line, [&](OdDbEntity* e) { return static_cast<OdDbLine*>(e)->setStartPoint(bad); }},
+      {"line end", line, [&](OdDbEntity* e) { return static_cast<OdDbLine*>(e)->setEndPoint(OdGePoint3d(nan, 0, 0)); }},
+      {"line moved", line, [&](OdDbEntity* e) { return e->moveBy(OdGeVector3d(1e308, 0, 0) * 10.0); }},
+      // Finite arguments, a result beyond the doubles.
+      {"line turned far", line, [&](OdDbEntity* e) { return e->rotateBy(OdGePoint3d(1.7e308, 1.7e308, 0), 3.0); }},
+      {"line turned", line, [&](OdDbEntity* e) { return e->rotateBy(OdGePoint3d(0, 0, 0), nan); }},
+      {"arc centre", arc, [&](OdDbEntity* e) { return static_cast<OdDbArc*>(e)->setCenter(bad); }},
+      {"arc radius", arc, [&](OdDbEntity* e) { return static_cast<OdDbArc*>(e)->setRadius(inf); }},
+      {"arc start", arc, [&](OdDbEntity* e) { return static_cast<OdDbArc*>(e)->setStartAngle(nan); }},
+      {"arc end", arc, [&](OdDbEntity* e) { return static_cast<OdDbArc*>(e)->setEndAngle(-inf); }},
+      {"arc turned", arc, [&](OdDbEntity* e) { return e->rotateBy(OdGePoint3d(inf, 0, 0), 1.0); }},
+      {"circle centre", circle, [&](OdDbEntity* e) { return static_cast<OdDbCircle*>(e)->setCenter(bad); }},
+      {"circle radius", circle, [&](OdDbEntity* e) { return static_cast<OdDbCircle*>(e)->setRadius(inf); }},
+      {"circle moved", circle, [&](OdDbEntity* e) { return e->moveBy(OdGeVector3d(0, nan, 0)); }},
+      {"text position", text, [&](OdDbEntity* e) { return static_cast<OdDbText*>(e)->setPosition(bad); }},
+      {"text height", text, [&](OdDbEntity* e) { return static_cast<OdDbText*>(e)->setHeight(inf); }},
+      {"text rotation", text, [&](OdDbEntity* e) { return static_cast<OdDbText*>(e)->setRotation(nan); }},
+      {"text alignment", text, [&](OdDbEntity* e) { return static_cast<OdDbText*>(e)->setAlignment(1, 0, bad); }},
+      {"text moved", text, [&](OdDbEntity* e) { return e->moveBy(OdGeVector3d(inf, 0, 0)); }},
+      {"vertex", polyline, [&](OdDbEntity* e) { return static_cast<OdDbPolyline*>(e)->addVertexAt(1, inf, 0); }},
+      {"polyline moved", polyline, [&](OdDbEntity* e) { return e->moveBy(OdGeVector3d(0, 0, nan)); }},
+      {"polyline turned", polyline, [&](OdDbEntity* e) { return e->rotateBy(OdGePoint3d(0, nan, 0), 1.0); }},
+      {"linetype scale", line, [&](OdDbEntity* e) { return e->setLinetypeScale(inf); }},
+      {"extended real", line,
+       [&](OdDbEntity* e) {
+         resbuf* list = StrList({{1001, L"KELVRA"}});
+         list->rbnext = DbNewRealRb(1040, inf);
+         const OdResult r = e->setXData(list);
+         odutRelRb(list);
+         return r;
+       }},
+  };
+  for (const auto& c : changes) {
+    OdDbEntity* e = nullptr;
+    ASSERT_EQ(oddbOpenObject(e, c.id, OdDb::kForWrite), eOk);
+    EXPECT_EQ(c.change(e), eInvalidInput) << c.what;
+    e->close();
+    EXPECT_EQ(facts(), before) << c.what;
+  }
+
+  // An entity built with such a number is not appended; the caller keeps it.
+  OdDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(oddbOpenObject(ms, db()->modelSpaceId(), OdDb::kForWrite), eOk);
+  std::unique_ptr<OdDbLine> built(new OdDbLine(OdGePoint3d(0, 0, 0), bad));
+  OdDbObjectId id;
+  EXPECT_EQ(ms->appendOdDbEntity(id, built.get()), eInvalidInput);
+  EXPECT_TRUE(id.isNull());
+  ms->close();
+  EXPECT_EQ(facts(), before);
+  EXPECT_EQ(DxfWriteString(*db()), dxf);
+  EXPECT_EQ(SvgWriteString(*db()), svg);
 }
 
 TEST_F(DxfTest, OldFilesWithCodePagesAndEscapes) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "KelFifo.h"
 #include "afx.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST_F(FileTest, ArchiveOverAFile) {
   EXPECT_TRUE(s == L"詳細");
   EXPECT_EQ(i, 42);
   EXPECT_EQ(ar.GetRemaining(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO is no file: opening it neither waits for a writer nor succeeds.
+TEST_F(FileTest, AFifoIsRefusedWithoutWaiting) {
+  const std::string fifo = m_dir + "/a11-1.prm";
+  ASSERT_TRUE(KelMakeFifo(fifo));
+  for (UINT mode : {UINT(CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary), UINT(CFile::modeWrite)}) {
+    BOOL opened = TRUE;
+    EXPECT_TRUE(KelReturnsWithoutWaiting(fifo, [&] {
+      CFile f;
+      opened = f.Open(CString::FromUtf8(fifo), mode);
+    })) << mode;
+    EXPECT_FALSE(opened) << mode;
+  }
 }
 
 }  // namespace

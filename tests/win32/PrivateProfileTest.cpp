@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "CString.h"
+#include "KelFifo.h"
 #include "KelTempDir.h"
 #include "PrivateProfile.h"
 
@@ -257,3 +258,24 @@ TEST(PrivateProfile, ReadsFollowChangesMadeOutsideTheEngine) {
   GetPrivateProfileStringW(L"A11", L"W", L"", buf, 256, file);
   EXPECT_STREQ(buf, L"1800");
 }
+
+namespace {
+
+// An ini file that is a FIFO reads as a missing file and takes no write,
+// without waiting for the FIFO's other end.
+TEST(PrivateProfile, AFifoReadsAsMissingAndTakesNoWrite) {
+  KelTempDir dir;
+  const std::string fifo = dir / "DUZUZADER.DAT";
+  ASSERT_TRUE(KelMakeFifo(fifo));
+  wchar_t buf[16] = {0};
+  DWORD n = 99;
+  EXPECT_TRUE(KelReturnsWithoutWaiting(
+      fifo, [&] { n = GetPrivateProfileStringW(L"DEF_LAYER", L"LIST_DST", L"none", buf, 16, W(fifo)); }));
+  EXPECT_EQ(n, 4u);
+  EXPECT_STREQ(buf, L"none");
+  BOOL written = TRUE;
+  EXPECT_TRUE(KelReturnsWithoutWaiting(fifo, [&] { written = WritePrivateProfileStringW(L"S", L"K", L"v", W(fifo)); }));
+  EXPECT_FALSE(written);
+}
+
+}  // namespace

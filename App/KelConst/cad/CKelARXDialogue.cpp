@@ -275,6 +275,7 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
   m_ptBoundsMax[2] = 0.0;
 
   CKelARXXData xdata;
+  bool bDamaged = false;
   for (long i = 0; i < n; ++i) {
     gds_name ent = {0, 0};
     OdDbObjectId id;
@@ -292,6 +293,7 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
       continue;
     }
     KelRbHolder data(pObject->xData(strApp));
+    if (!HasRecordItemCodes(data.Get())) bDamaged = true;
     xdata.ResBufToStrings(data.Get());
     pObject->close();
   }
@@ -302,6 +304,8 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
   for (INT_PTR i = 0; i < xdata.m_arrStrings.GetSize() && !bAnyRecordLine; ++i)
     bAnyRecordLine = IsRecordLine(xdata.m_arrStrings[i]) != FALSE;
   if (!bAnyRecordLine) return RECORD_ERR_NO_DATA;
+  // A damaged record is no record: redrawn from it the detail would move.
+  if (bDamaged || !IsSoundPlacement(xdata.m_arrStrings)) return RECORD_ERR_NO_DATA;
 
   for (INT_PTR i = 0; i < xdata.m_arrStrings.GetSize(); ++i) ApplyRecordLine(xdata.m_arrStrings[i]);
   return 1;

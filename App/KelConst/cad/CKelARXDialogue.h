@@ -46,6 +46,14 @@ class CKelARXDialogue : public CKelARX {
   BOOL ApplyRecordLine(const CString& strLine);
   // TRUE when the line is KEY=VALUE with a record key.
   static BOOL IsRecordLine(const CString& strLine);
+  // TRUE when the extended-data list has the codes the writer gives it: the
+  // application item 1001 first, then strings 1000 only (an empty list too).
+  static BOOL HasRecordItemCodes(const resbuf* pList);
+  // TRUE when every placement value the reader takes is there and reads
+  // right: points as two numbers, reals as a number, all finite and at most
+  // 1e9 in magnitude, PREOPST a whole number and PRESIDE exactly 1 or -1.
+  // The last line of a key counts.
+  static BOOL IsSoundPlacement(const CStringArray& arrStrings);
 
   CString m_strDialogType;
   CString m_strFinish;

@@ -1,6 +1,12 @@
 // The fitting record's key table: formatting the fifty strings and reading
 // one KEY=VALUE line back into its member.
 #include "CKelARXDialogue.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "KelValueBound.h"
 #include "wcrt.h"
 
 namespace {
@@ -100,7 +106,86 @@ void ParsePlanPoint(const CString& strValue, double pt[3]) {
   pt[2] = 0.0;
 }
 
+// The text (blanks at both ends dropped) as one number and nothing else.
+bool ReadNumber(CString strText, double& dOut) {
+  strText.Trim(L' ');
+  const std::string text = strText.ToUtf8();
+  const char* pEnd = text.data() + text.size();
+  auto r = std::from_chars(text.data(), pEnd, dOut);
+  return !text.empty() && r.ec == std::errc() && r.ptr == pEnd;
+}
+
+// A placement value beyond the bound would move the detail away.
+bool ReadBounded(const CString& strText, double& dOut) { return ReadNumber(strText, dOut) && KelIsDrawableValue(dOut); }
+
+bool ReadWhole(const CString& strText, int& nOut) {
+  double d = 0.0;
+  if (!ReadNumber(strText, d) || d != std::floor(d) || std::fabs(d) > 2147483647.0) return false;
+  nOut = static_cast<int>(d);
+  return true;
+}
+
+// "x,y" with both parts bounded numbers; parts after the second are ignored
+// as the reader ignores them.
+bool ReadPlanPoint(const CString& strValue, double pt[2]) {
+  const int nComma = strValue.Find(L',');
+  if (nComma < 0) return false;
+  int nEnd = strValue.Find(L',', nComma + 1);
+  if (nEnd < 0) nEnd = strValue.GetLength();
+  return ReadBounded(strValue.Left(nComma), pt[0]) && ReadBounded(strValue.Mid(nComma + 1, nEnd - nComma - 1), pt[1]);
+}
+
 }  // namespace
+
+BOOL CKelARXDialogue::HasRecordItemCodes(const resbuf* pList) {
+  for (const resbuf* rb = pList; rb; rb = rb->rbnext) {
+    const int nWritten = rb == pList ? 1001 : 1000;
+    if (rb->restype != nWritten) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CKelARXDialogue::IsSoundPlacement(const CStringArray& arrStrings) {
+  // The last line of a key counts, as when the lines are applied.
+  bool bSeen[KEL_RECORD_STRING_COUNT] = {};
+  CString strValues[KEL_RECORD_STRING_COUNT];
+  for (INT_PTR i = 0; i < arrStrings.GetSize(); ++i) {
+    const CString& strLine = arrStrings[i];
+    const int nEq = strLine.Find(L'=');
+    if (nEq < 0) continue;
+    const CString strKey = strLine.Left(nEq);
+    for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
+      if (strKey != kRecordKeys[k].key) continue;
+      bSeen[k] = true;
+      strValues[k] = strLine.Mid(nEq + 1);
+      break;
+    }
+  }
+
+  for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
+    const RecordKey& key = kRecordKeys[k];
+    if (key.kind == kText || key.kind == kPointWriteOnly) continue;
+    if (!bSeen[k]) return FALSE;
+    double pt[2] = {0.0, 0.0};
+    double d = 0.0;
+    int n = 0;
+    switch (key.kind) {
+      case kPoint:
+        if (!ReadPlanPoint(strValues[k], pt)) return FALSE;
+        break;
+      case kReal:
+        if (!ReadBounded(strValues[k], d)) return FALSE;
+        break;
+      case kInt:
+        if (!ReadWhole(strValues[k], n)) return FALSE;
+        if (key.number == &CKelARXDialogue::m_nPreSide && n != 1 && n != -1) return FALSE;
+        break;
+      default:
+        break;
+    }
+  }
+  return TRUE;
+}
 
 void CKelARXDialogue::FormatRecordStrings(CStringArray& arrOut) const {
   for (const RecordKey& k : kRecordKeys) {

@@ -42,6 +42,9 @@
 #define KELCMD_PRINT_NOTHING_PICKED \
   L"\n 建具が選択されませんでした\nオブジェクトが取得できませんでした : Kelvra-VEX\n"
 
+// The edit section of DUZUZADER.MOD could not be written.
+#define KELCMD_BOX_EDIT_FILE L"DUZUZADER.MODに書き込めないため、建具は変更されませんでした"
+
 // Deleting details.
 #define KELCMD_PROMPT_DELETE_CORNER1 L"\n 削除する建具の一点目を指示:"
 #define KELCMD_PROMPT_CORNER2 L"\n 二点目を指示:"
@@ -49,6 +52,8 @@
 #define KELCMD_PROMPT_DELETE_PICK L"\n 削除する詳細建具を選択してください:"
 #define KELCMD_PRINT_RESTORE_LINES L"\n 復元する線分を指定してください:"
 #define KELCMD_PROMPT_CORNER1 L"\n 一点目を指示:"
+#define KELCMD_PRINT_NO_WALL_LAYER \
+  L"\n 躯体作図対象レイヤーが設定されていないため、建具は削除されませんでした : Kelvra-VEX\n"
 
 // Ini files of the data folder.
 #define KELCMD_FILE_DATA L"DUZUZADER.DAT"

@@ -61,13 +61,16 @@ int RunDrawDriver(const CString& strTypeIn, bool bSection) {
       saved.WriteBack();
       break;
     }
+    // The run ends on these too: the user's settings go back as on Cancel.
     if (nResult == GUIRET_SYSTEM_ERROR) {
       AfxMessageBox(KELCMD_BOX_SYSTEM_ERROR, MB_OK);
       gcutPrintf(L"\n %s%s", KELCMD_BOX_SYSTEM_ERROR, pszTightTail);
+      saved.WriteBack();
       break;
     }
     if (nResult == GUIRET_NO_TYPE) {
       ShowDialogMessage(KELCMD_BOX_NO_TYPE, pszTail);
+      saved.WriteBack();
       break;
     }
     if (nResult == GUIRET_BAD_VALUE) {

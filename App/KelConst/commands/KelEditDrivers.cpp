@@ -5,6 +5,8 @@
 #include "KelDrawCtrl.h"
 #include "gchost.h"
 
+#include <vector>
+
 namespace {
 
 CString DataFilePath(LPCWSTR pszName) {
@@ -33,6 +35,15 @@ KelSavedVars SaveAndSet(short nPickStyle, bool bOsmodeOff) {
   return saved;
 }
 
+// The value whole, however long: the buffer grows until it holds it.
+CString ReadWholeProfileString(LPCWSTR pszSection, LPCWSTR pszKey, const CString& strFile) {
+  for (DWORD nSize = 256;; nSize *= 4) {
+    std::vector<wchar_t> buf(nSize, L'\0');
+    DWORD n = GetPrivateProfileStringW(pszSection, pszKey, L"", buf.data(), nSize, strFile);
+    if (n + 1 < nSize || nSize >= (1u << 24)) return CString(buf.data(), static_cast<int>(n));
+  }
+}
+
 void UndoBegin() {
   gcedCommand(RTSTR, L"_undo", RTSTR, L"m", 0);
   gcedCommand(RTSTR, L"_undo", RTSTR, L"g", 0);
@@ -48,9 +59,11 @@ void ShowEditMessage(LPCWSTR pszBox, LPCWSTR pszTail) {
 }
 
 // The stored values of the detail go to the edit sections of DUZUZADER.MOD,
-// where the sheet opened in edit mode finds them.
-void WriteEditSection(const CKelARXDialogue& rec, bool bSection) {
+// where the sheet opened in edit mode finds them. False when any value could
+// not be written: the sheet would then show what an earlier edit left there.
+bool WriteEditSection(const CKelARXDialogue& rec, bool bSection) {
   CString strFile = DataFilePath(KELCMD_FILE_EDIT);
+  bool bWritten = true;
   struct Key {
     LPCWSTR pszKey;
     const CString* pValue;
@@ -66,7 +79,7 @@ void WriteEditSection(const CKelARXDialogue& rec, bool bSection) {
         {L"T2", &rec.m_strPrmT2},      {L"T3", &rec.m_strPrmT3},    {L"T4", &rec.m_strPrmT4},
         {L"T5", &rec.m_strPrmT5},
     };
-    for (const Key& k : keys) WritePrivateProfileStringW(L"MOD", k.pszKey, *k.pValue, strFile);
+    for (const Key& k : keys) bWritten = WritePrivateProfileStringW(L"MOD", k.pszKey, *k.pValue, strFile) && bWritten;
   } else {
     const Key keys[] = {
         {L"FINISH", &rec.m_strFinish}, {L"LWIN", &rec.m_strLWin},   {L"MIRROR", &rec.m_strMirror},
@@ -79,18 +92,25 @@ void WriteEditSection(const CKelARXDialogue& rec, bool bSection) {
         {L"L4", &rec.m_strPrmL4},      {L"L5", &rec.m_strPrmL5},    {L"L6", &rec.m_strPrmL6},
         {L"T6", &rec.m_strPrmT6},      {L"N1", &rec.m_strPrmN1},    {L"N2", &rec.m_strPrmN2},
     };
-    for (const Key& k : keys) WritePrivateProfileStringW(L"MODS", k.pszKey, *k.pValue, strFile);
+    for (const Key& k : keys) bWritten = WritePrivateProfileStringW(L"MODS", k.pszKey, *k.pValue, strFile) && bWritten;
   }
-  WritePrivateProfileStringW(L"DEF_LAYER", L"FITTING", rec.m_strFitting, strFile);
-  WritePrivateProfileStringW(L"DEF_LAYER", L"FRAME1", rec.m_strFrame1, strFile);
-  WritePrivateProfileStringW(L"DEF_LAYER", L"FRAME2", rec.m_strFrame2, strFile);
-  WritePrivateProfileStringW(L"DEF_LAYER", L"LIST_DST", rec.m_strListDst, strFile);
+  const Key layers[] = {
+      {L"FITTING", &rec.m_strFitting},
+      {L"FRAME1", &rec.m_strFrame1},
+      {L"FRAME2", &rec.m_strFrame2},
+      {L"LIST_DST", &rec.m_strListDst},
+  };
+  for (const Key& k : layers) bWritten = WritePrivateProfileStringW(L"DEF_LAYER", k.pszKey, *k.pValue, strFile) && bWritten;
+  return bWritten;
 }
 
 int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSection) {
   HMODULE hGui = nullptr;
   CKelGuiMainBase* pGui = LoadGuiLibrary(hGui);
-  if (!pGui) return 1;
+  if (!pGui) {
+    saved.WriteBack();
+    return 1;
+  }
 
   KelDrawCtrl* pCtrl = new KelDrawCtrl;
   KelSetShortVar(L"CMDECHO", 0);
@@ -99,7 +119,15 @@ int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSec
   UndoBegin();
   pGui->m_strCurDir = g_strPrmDir;
 
-  WriteEditSection(arxif, bSection);
+  if (!WriteEditSection(arxif, bSection)) {
+    ShowEditMessage(KELCMD_BOX_EDIT_FILE, KELCMD_TAIL_VEX);
+    UndoEnd();
+    saved.WriteBack();
+    delete pGui;
+    FreeLibrary(hGui);
+    delete pCtrl;
+    return 1;
+  }
 
   pGui->SetLayerInfo(KelJoinLayerNames(arxif));
 
@@ -120,7 +148,7 @@ int RunEditor(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved, bool bSec
         ShowEditMessage(KELCMD_BOX_SYSTEM_ERROR, KELCMD_TAIL_VEX_TIGHT);
       else
         ShowEditMessage(KELCMD_BOX_NO_TYPE, KELCMD_TAIL_VEX);
-      saved.WriteBackPickStyle();
+      saved.WriteBack();
       break;
     }
     if (nSheet == GUIRET_BAD_VALUE || nSheet == GUIRET_N_RULE) {
@@ -243,20 +271,37 @@ int ModifyDetailS(CKelARXIF& arxif, bool bShow, const KelSavedVars& saved) {
 
 int DeleteDetails() {
   CKelARXIF arxif;
-  wchar_t szList[256] = {0};
-  GetPrivateProfileStringW(L"DEF_LAYER", L"LIST_DST", L"", szList, 256, DataFilePath(KELCMD_FILE_DATA));
+  const CString strList = ReadWholeProfileString(L"DEF_LAYER", L"LIST_DST", DataFilePath(KELCMD_FILE_DATA));
   arxif.CKelARXObject::m_arrLayerNames.RemoveAll();
-  KelSplitList(szList, arxif.CKelARXObject::m_arrLayerNames);
+  KelSplitList(strList, arxif.CKelARXObject::m_arrLayerNames);
+
+  // Without a wall layer no wall line could be joined again: the openings
+  // would stay in the walls once the details are gone.
+  bool bAnyLayer = false;
+  for (INT_PTR i = 0; i < arxif.CKelARXObject::m_arrLayerNames.GetSize() && !bAnyLayer; ++i) {
+    CString strName = arxif.CKelARXObject::m_arrLayerNames[i];
+    bAnyLayer = !strName.Trim().IsEmpty();
+  }
+  if (!bAnyLayer) {
+    gcutPrintText(KELCMD_PRINT_NO_WALL_LAYER);
+    return 1;
+  }
 
   KelSavedVars saved = SaveAndSet(0, true);
 
   double pt1[3] = {0, 0, 0};
   int nResult = gcedGetPoint(nullptr, KELCMD_PROMPT_DELETE_CORNER1, pt1);
-  if (nResult != RTNORM) return nResult;
+  if (nResult != RTNORM) {
+    saved.WriteBack();
+    return nResult;
+  }
 
   double pt2[3] = {0, 0, 0};
   nResult = gcedGetCorner(pt1, KELCMD_PROMPT_CORNER2, pt2);
-  if (nResult != RTNORM) return nResult;
+  if (nResult != RTNORM) {
+    saved.WriteBack();
+    return nResult;
+  }
 
   gds_name ss = {0, 0};
   LONG nCount = 0;

@@ -5,7 +5,7 @@
 #include "KelAngle.h"
 #include "KelDrawMessages.h"
 #include "KelFigure.h"
-#include "KelImportParametric.h"
+#include "KelTemplateLoad.h"
 #include "gchost.h"
 #include "wcrt.h"
 
@@ -252,6 +252,14 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   m_arcDrawer.m_pFacade = &m_arxif;
   SelectMode();
 
+  // A width measured on screen, like a typed one, is drawn only when it is
+  // finite and within the drawing bound; nothing is drawn yet.
+  if (!KelParamsWithinBound(m_params, KEL_ACE_PARAMS)) {
+    AfxMessageBox(KELDRAW_MSG_BAD_VALUES);
+    m_arxif.Print(KELDRAW_MSG_BAD_VALUES);
+    return false;
+  }
+
   const int mode = m_frame.m_nMode;
   CString path;
   if (mode != kModeByCode) {
@@ -264,6 +272,16 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
       CString text;
       text.Format(KELDRAW_MSG_NO_TEMPLATE, static_cast<LPCWSTR>(path));
       AfxMessageBox(text);
+      return false;
+    }
+    // Read before anything is drawn: a template that cannot be read or holds
+    // nothing to draw must not leave a frame and a cut wall behind.
+    ReleaseManager();
+    BYTE bOldVersion = 0;
+    m_pManager = KelLoadTemplate(path, bOldVersion);
+    if (!m_pManager) {
+      AfxMessageBox(KELDRAW_MSG_BAD_VALUES);
+      m_arxif.Print(KELDRAW_MSG_BAD_VALUES);
       return false;
     }
   }
@@ -301,13 +319,8 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   }
 
   if (mode != kModeByCode) {
-    ReleaseManager();
-    {
-      KelImportParametric loader;
-      loader.m_strPath = path;
-      m_pManager = loader.Load();
-    }
-    if (!m_pManager || !m_pManager->SetParameters(&m_arrParamList) || !m_pManager->Compute())
+    if (!m_pManager || !m_pManager->SetParameters(&m_arrParamList) || !m_pManager->Compute() ||
+        !KelFiguresWithinBound(m_pManager->GetResultFigures(), m_frame.m_ptFitOrigin[0], m_frame.m_ptFitOrigin[1]))
       return FailDrawn(m_arxif, KELDRAW_MSG_BAD_VALUES);
 
     group.CreateGroup(KELDRAW_GROUP_FIT);

@@ -1,6 +1,10 @@
 #include "KelDrawRecords.h"
 
+#include <cmath>
+
 #include "KelAngle.h"
+#include "KelFigure.h"
+#include "KelValueBound.h"
 
 double g_dRad0 = 0.0;
 double g_dRad45 = 0.0;
@@ -28,4 +32,32 @@ void KelFillRadianConstants() {
   g_dRad180 = a.Get(ANGLE_RADIANS);
   a.Set(270.0, ANGLE_DEGREES);
   g_dRad270 = a.Get(ANGLE_RADIANS);
+}
+
+bool KelParamsWithinBound(const ParameterEntry* table, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!table[i].m_strName.IsEmpty() && !KelIsDrawableValue(table[i].m_dValue)) return false;
+  }
+  return KelIsDrawableValue(KelParamsReach(table, count));
+}
+
+double KelParamsReach(const ParameterEntry* table, int count) {
+  double dReach = 0.0;
+  for (int i = 0; i < count; ++i) {
+    if (!table[i].m_strName.IsEmpty()) dReach += std::fabs(table[i].m_dValue);
+  }
+  return dReach;
+}
+
+bool KelFiguresWithinBound(KelFigurePtrArray& figures, double dX, double dY) {
+  for (INT_PTR i = 0; i < figures.GetSize(); ++i) {
+    KelFigure* pFigure = figures.GetAt(i);
+    // Only lines and arcs are drawn.
+    if (!pFigure || (pFigure->GetType() != FIGTYPE_LINE && pFigure->GetType() != FIGTYPE_ARC)) continue;
+    KelFigureExtents ext = {0.0, 0.0, 0.0, 0.0};
+    pFigure->GetCurrentExtents(ext);
+    const double corners[2][3] = {{ext.minX + dX, ext.minY + dY, 0.0}, {ext.maxX + dX, ext.maxY + dY, 0.0}};
+    if (!KelIsDrawablePoint(corners[0]) || !KelIsDrawablePoint(corners[1])) return false;
+  }
+  return true;
 }

@@ -7,22 +7,25 @@
 ODDB_DEFINE_MEMBERS(OdDbArc, L"ARC", OdDbCurve)
 
 OdResult OdDbArc::setCenter(const OdGePoint3d& c) {
+  if (!DbGeom::isFinite(c)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_center = c;
   return eOk;
 }
 OdResult OdDbArc::setRadius(double r) {
-  if (!(r > 0.0)) return eInvalidInput;
+  if (!(r > 0.0) || !std::isfinite(r)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_radius = r;
   return eOk;
 }
 OdResult OdDbArc::setStartAngle(double a) {
+  if (!std::isfinite(a)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_start = a;
   return eOk;
 }
 OdResult OdDbArc::setEndAngle(double a) {
+  if (!std::isfinite(a)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_end = a;
   return eOk;
@@ -61,8 +64,10 @@ bool OdDbArc::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const 
 }
 
 OdResult OdDbArc::moveBy(const OdGeVector3d& v) {
+  const OdGePoint3d center = m_center + v;
+  if (!DbGeom::isFinite(center)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_center = m_center + v;
+  m_center = center;
   return eOk;
 }
 
@@ -71,10 +76,13 @@ bool OdDbArc::dbIsFinite() const {
 }
 
 OdResult OdDbArc::rotateBy(const OdGePoint3d& base, double angle) {
+  const OdGePoint3d center = DbGeom::rotatePoint(m_center, base, angle);
+  const double start = DbGeom::normAngle(m_start + angle), end = DbGeom::normAngle(m_end + angle);
+  if (!DbGeom::isFinite(center) || !std::isfinite(start) || !std::isfinite(end)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_center = DbGeom::rotatePoint(m_center, base, angle);
-  m_start = DbGeom::normAngle(m_start + angle);
-  m_end = DbGeom::normAngle(m_end + angle);
+  m_center = center;
+  m_start = start;
+  m_end = end;
   return eOk;
 }
 

@@ -28,6 +28,8 @@ OdResult OdDbBlockTableRecord::appendOdDbEntity(OdDbObjectId& id, OdDbEntity* en
   if (!db) return eNotInDatabase;
   if (!isWriteEnabled()) return eNotOpenForWrite;
   if (DbTestFaults().appendFails) return eForcedFailure;
+  // A drawing must always be writable: no coordinate or length that is not finite gets in.
+  if (!ent->dbIsFinite()) return eInvalidInput;
   if (ent->layerId().isNull()) ent->setLayer(db->clayer());
   id = db->dbAddObject(ent, objectId());
   m_entities.push_back(id);

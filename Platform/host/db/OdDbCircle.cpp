@@ -7,12 +7,13 @@
 ODDB_DEFINE_MEMBERS(OdDbCircle, L"CIRCLE", OdDbCurve)
 
 OdResult OdDbCircle::setCenter(const OdGePoint3d& c) {
+  if (!DbGeom::isFinite(c)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_center = c;
   return eOk;
 }
 OdResult OdDbCircle::setRadius(double r) {
-  if (!(r > 0.0)) return eInvalidInput;
+  if (!(r > 0.0) || !std::isfinite(r)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_radius = r;
   return eOk;
@@ -35,8 +36,10 @@ bool OdDbCircle::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) con
 }
 
 OdResult OdDbCircle::moveBy(const OdGeVector3d& v) {
+  const OdGePoint3d center = m_center + v;
+  if (!DbGeom::isFinite(center)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_center = m_center + v;
+  m_center = center;
   return eOk;
 }
 
@@ -45,8 +48,10 @@ bool OdDbCircle::dbIsFinite() const {
 }
 
 OdResult OdDbCircle::rotateBy(const OdGePoint3d& base, double angle) {
+  const OdGePoint3d center = DbGeom::rotatePoint(m_center, base, angle);
+  if (!DbGeom::isFinite(center)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_center = DbGeom::rotatePoint(m_center, base, angle);
+  m_center = center;
   return eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "OdDbEntity.h"
 #include "DbTestHooks.h"
 
+#include <cmath>
 #include <limits>
 
 #include "OdDbDatabase.h"
@@ -79,7 +80,7 @@ OdResult OdDbEntity::setColorIndex(uint16_t index, bool) {
 }
 
 OdResult OdDbEntity::setLinetypeScale(double scale, bool) {
-  if (!(scale > 0.0)) return eInvalidInput;
+  if (!(scale > 0.0) || !std::isfinite(scale)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_ltScale = scale;
   return eOk;

@@ -7,12 +7,14 @@
 ODDB_DEFINE_MEMBERS(OdDbLine, L"LINE", OdDbCurve)
 
 OdResult OdDbLine::setStartPoint(const OdGePoint3d& p) {
+  if (!DbGeom::isFinite(p)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_start = p;
   return eOk;
 }
 
 OdResult OdDbLine::setEndPoint(const OdGePoint3d& p) {
+  if (!DbGeom::isFinite(p)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_end = p;
   return eOk;
@@ -34,9 +36,11 @@ bool OdDbLine::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const
 }
 
 OdResult OdDbLine::moveBy(const OdGeVector3d& v) {
+  const OdGePoint3d start = m_start + v, end = m_end + v;
+  if (!DbGeom::isFinite(start) || !DbGeom::isFinite(end)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_start = m_start + v;
-  m_end = m_end + v;
+  m_start = start;
+  m_end = end;
   return eOk;
 }
 
@@ -45,9 +49,12 @@ bool OdDbLine::dbIsFinite() const {
 }
 
 OdResult OdDbLine::rotateBy(const OdGePoint3d& base, double angle) {
+  const OdGePoint3d start = DbGeom::rotatePoint(m_start, base, angle);
+  const OdGePoint3d end = DbGeom::rotatePoint(m_end, base, angle);
+  if (!DbGeom::isFinite(start) || !DbGeom::isFinite(end)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_start = DbGeom::rotatePoint(m_start, base, angle);
-  m_end = DbGeom::rotatePoint(m_end, base, angle);
+  m_start = start;
+  m_end = end;
   return eOk;
 }
 

@@ -8,6 +8,7 @@
 ODDB_DEFINE_MEMBERS(OdDbMline, L"MLINE", OdDbEntity)
 
 OdResult OdDbMline::appendSeg(const OdGePoint3d& p) {
+  if (!DbGeom::isFinite(p)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_verts.push_back(p);
   return eOk;
@@ -31,8 +32,13 @@ bool OdDbMline::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) cons
 }
 
 OdResult OdDbMline::moveBy(const OdGeVector3d& v) {
+  std::vector<OdGePoint3d> verts = m_verts;
+  for (OdGePoint3d& p : verts) {
+    p = p + v;
+    if (!DbGeom::isFinite(p)) return eInvalidInput;
+  }
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  for (OdGePoint3d& p : m_verts) p = p + v;
+  m_verts = verts;
   return eOk;
 }
 
@@ -43,7 +49,12 @@ bool OdDbMline::dbIsFinite() const {
 }
 
 OdResult OdDbMline::rotateBy(const OdGePoint3d& base, double angle) {
+  std::vector<OdGePoint3d> verts = m_verts;
+  for (OdGePoint3d& p : verts) {
+    p = DbGeom::rotatePoint(p, base, angle);
+    if (!DbGeom::isFinite(p)) return eInvalidInput;
+  }
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  for (OdGePoint3d& p : m_verts) p = DbGeom::rotatePoint(p, base, angle);
+  m_verts = verts;
   return eOk;
 }

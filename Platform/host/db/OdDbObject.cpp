@@ -1,5 +1,6 @@
 #include "OdDbObject.h"
 
+#include <cmath>
 #include <cwctype>
 
 #include "DbNames.h"
@@ -247,9 +248,14 @@ OdResult OdDbObject::setXData(const resbuf* xdata) {
         it.str = rb->resval.rstring ? rb->resval.rstring : L"";
         break;
       case DbValueKind::kPoint:
-        for (int k = 0; k < 3; ++k) it.v[k] = rb->resval.rpoint[k];
+        for (int k = 0; k < 3; ++k) {
+          // A drawing must always be writable.
+          if (!std::isfinite(rb->resval.rpoint[k])) return eInvalidInput;
+          it.v[k] = rb->resval.rpoint[k];
+        }
         break;
       case DbValueKind::kReal:
+        if (!std::isfinite(rb->resval.rreal)) return eInvalidInput;
         it.v[0] = rb->resval.rreal;
         break;
       case DbValueKind::kShort:

@@ -10,6 +10,9 @@ ODDB_DEFINE_MEMBERS(OdDbPolyline, L"LWPOLYLINE", OdDbEntity)
 OdResult OdDbPolyline::addVertexAt(unsigned index, double x, double y, double bulge, double startWidth,
                                    double endWidth) {
   if (index > m_verts.size()) return eInvalidIndex;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(bulge) || !std::isfinite(startWidth) ||
+      !std::isfinite(endWidth))
+    return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_verts.insert(m_verts.begin() + index, DbPolyVertex{x, y, startWidth, endWidth, bulge});
   return eOk;
@@ -28,6 +31,7 @@ OdResult OdDbPolyline::setClosed(bool closed) {
 }
 
 OdResult OdDbPolyline::setFileData(int flags, double elevation, double constWidth) {
+  if (!std::isfinite(elevation) || !std::isfinite(constWidth)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_flags = flags;
   m_elevation = elevation;
@@ -59,11 +63,15 @@ bool OdDbPolyline::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) c
 }
 
 OdResult OdDbPolyline::moveBy(const OdGeVector3d& v) {
-  if (!assertWriteEnabled()) return eNotOpenForWrite;
-  for (DbPolyVertex& x : m_verts) {
+  std::vector<DbPolyVertex> verts = m_verts;
+  for (DbPolyVertex& x : verts) {
     x.x += v.x;
     x.y += v.y;
+    if (!std::isfinite(x.x) || !std::isfinite(x.y)) return eInvalidInput;
   }
+  if (!std::isfinite(m_elevation + v.z)) return eInvalidInput;
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  m_verts = verts;
   m_elevation += v.z;
   return eOk;
 }
@@ -77,11 +85,14 @@ bool OdDbPolyline::dbIsFinite() const {
 }
 
 OdResult OdDbPolyline::rotateBy(const OdGePoint3d& base, double angle) {
-  if (!assertWriteEnabled()) return eNotOpenForWrite;
-  for (DbPolyVertex& x : m_verts) {
+  std::vector<DbPolyVertex> verts = m_verts;
+  for (DbPolyVertex& x : verts) {
     const OdGePoint3d p = DbGeom::rotatePoint(OdGePoint3d(x.x, x.y, 0), base, angle);
+    if (!DbGeom::isFinite(p)) return eInvalidInput;
     x.x = p.x;
     x.y = p.y;
   }
+  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  m_verts = verts;
   return eOk;
 }

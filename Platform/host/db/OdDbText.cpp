@@ -7,6 +7,7 @@
 ODDB_DEFINE_MEMBERS(OdDbText, L"TEXT", OdDbEntity)
 
 OdResult OdDbText::setPosition(const OdGePoint3d& p) {
+  if (!DbGeom::isFinite(p)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_position = p;
   return eOk;
@@ -17,17 +18,19 @@ OdResult OdDbText::setTextString(const wchar_t* text) {
   return eOk;
 }
 OdResult OdDbText::setHeight(double h) {
-  if (!(h > 0.0)) return eInvalidInput;
+  if (!(h > 0.0) || !std::isfinite(h)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_height = h;
   return eOk;
 }
 OdResult OdDbText::setRotation(double r) {
+  if (!std::isfinite(r)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_rotation = r;
   return eOk;
 }
 OdResult OdDbText::setAlignment(int hMode, int vMode, const OdGePoint3d& alignmentPoint) {
+  if (!DbGeom::isFinite(alignmentPoint)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
   m_hMode = hMode;
   m_vMode = vMode;
@@ -77,9 +80,11 @@ bool OdDbText::crossesWindow(const OdGePoint3d& lo, const OdGePoint3d& hi) const
 }
 
 OdResult OdDbText::moveBy(const OdGeVector3d& v) {
+  const OdGePoint3d position = m_position + v, alignment = m_alignment + v;
+  if (!DbGeom::isFinite(position) || !DbGeom::isFinite(alignment)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_position = m_position + v;
-  m_alignment = m_alignment + v;
+  m_position = position;
+  m_alignment = alignment;
   return eOk;
 }
 
@@ -89,9 +94,13 @@ bool OdDbText::dbIsFinite() const {
 }
 
 OdResult OdDbText::rotateBy(const OdGePoint3d& base, double angle) {
+  const OdGePoint3d position = DbGeom::rotatePoint(m_position, base, angle);
+  const OdGePoint3d alignment = DbGeom::rotatePoint(m_alignment, base, angle);
+  const double rotation = DbGeom::normAngle(m_rotation + angle);
+  if (!DbGeom::isFinite(position) || !DbGeom::isFinite(alignment) || !std::isfinite(rotation)) return eInvalidInput;
   if (!assertWriteEnabled()) return eNotOpenForWrite;
-  m_position = DbGeom::rotatePoint(m_position, base, angle);
-  m_alignment = DbGeom::rotatePoint(m_alignment, base, angle);
-  m_rotation = DbGeom::normAngle(m_rotation + angle);
+  m_position = position;
+  m_alignment = alignment;
+  m_rotation = rotation;
   return eOk;
 }

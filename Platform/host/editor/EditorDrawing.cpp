@@ -38,8 +38,9 @@ bool EntityLayerFlag(OdDbObjectId id, bool frozen) {
   return LayerFlag(layer, frozen);
 }
 
-// Applies change to each entity; when a result is not finite, puts every
-// entity changed so far back as it was and answers false.
+// Applies change to each entity; when one refuses it (its result would not
+// be finite) or the result is not finite, puts every entity changed so far
+// back as it was and answers false.
 template <class Fn>
 bool ChangeAllFinite(const std::vector<OdDbObjectId>& ids, Fn change) {
   std::vector<std::pair<OdDbObjectId, std::unique_ptr<OdDbObject>>> before;
@@ -47,8 +48,7 @@ bool ChangeAllFinite(const std::vector<OdDbObjectId>& ids, Fn change) {
   for (const OdDbObjectId& id : ids) {
     WithEntity(id, OdDb::kForWrite, [&](OdDbEntity* e) {
       before.emplace_back(id, e->cloneState());
-      change(e);
-      finite = e->dbIsFinite();
+      finite = change(e) == eOk && e->dbIsFinite();
     });
     if (!finite) break;
   }
@@ -191,11 +191,11 @@ bool Erase(OdDbObjectId id) {
 }
 
 bool Rotate(const std::vector<OdDbObjectId>& ids, const OdGePoint3d& base, double radians) {
-  return ChangeAllFinite(ids, [&](OdDbEntity* e) { e->rotateBy(base, radians); });
+  return ChangeAllFinite(ids, [&](OdDbEntity* e) { return e->rotateBy(base, radians); });
 }
 
 bool Move(const std::vector<OdDbObjectId>& ids, const OdGeVector3d& v) {
-  return ChangeAllFinite(ids, [&](OdDbEntity* e) { e->moveBy(v); });
+  return ChangeAllFinite(ids, [&](OdDbEntity* e) { return e->moveBy(v); });
 }
 
 bool CreateGroup(const CString& name, const CString& description, const std::vector<OdDbObjectId>& members) {

@@ -8,6 +8,7 @@
 #include "KelCoordinate.h"
 #include "KelDrawFrame.h"
 #include "KelDrawMessages.h"
+#include "KelValueBound.h"
 #include "gchost.h"
 
 namespace {
@@ -167,6 +168,15 @@ class KelFramePlacement {
     const CKelARX geometry;
     geometry.PolarPoint(base, m_frame.m_dBaseAngle, m, moved);
     const double insert[3] = {moved[0], lines[0].ptStart[1], 0.0};
+    // All of the detail, as far as its dimensions and the wall reach from the
+    // insertion point, must lie within the drawing bound before a wall line
+    // is cut.
+    const double span = KelParamsReach(m_frame.m_params, KEL_ACE_PARAMS) + 2.0 * std::fabs(e) + m_frame.m_dWallThickness;
+    const double reach[3] = {std::fabs(insert[0]) + span, std::fabs(insert[1]) + span, 0.0};
+    if (!KelIsDrawableValue(m) || !KelIsDrawablePoint(insert) || !KelIsDrawablePoint(reach)) {
+      gcedCommand(RTSTR, L"_ucs", RTSTR, L"w", 0);
+      return PLACERET_NO_DISTANCE;
+    }
 
     switch (m_frame.m_nMode) {
       case 1:
@@ -225,7 +235,7 @@ int KelDrawFrame::PlaceInteractive(CString& wallGroup) {
   m_dBaseAngle = 0.0;
   SetOsmode(kOsmodePick);
   double base[3] = {0.0, 0.0, 0.0};
-  if (gcedGetPoint(nullptr, KELDRAW_PROMPT_BASE, base) != RTNORM) return PLACERET_NO_BASE;
+  if (gcedGetPoint(nullptr, KELDRAW_PROMPT_BASE, base) != RTNORM || !KelIsDrawablePoint(base)) return PLACERET_NO_BASE;
   SetOsmode(0);
   CopyPlan(base, placement.m_ptBase);
 
@@ -234,6 +244,7 @@ int KelDrawFrame::PlaceInteractive(CString& wallGroup) {
   const int count = picker.PickWallLines(L"C", m_arrWallLayers, m_wallLines, wallGroup);
   CopyPlan(picker.m_ptCorner1, placement.m_ptBreakStart);
   CopyPlan(picker.m_ptCorner2, placement.m_ptBreakEnd);
+  if (!KelIsDrawablePoint(picker.m_ptCorner1) || !KelIsDrawablePoint(picker.m_ptCorner2)) return PLACERET_NO_WALLS;
   SortedWallLine lines[KEL_ACE_WALLS];
   double h = 0.0;
   const int taken = place.TakeWalls(count, lines, h);
@@ -250,10 +261,12 @@ int KelDrawFrame::PlaceInteractive(CString& wallGroup) {
   } else if (nDist != RTREAL && nDist != RTNORM) {
     return PLACERET_NO_DISTANCE;
   }
+  if (!KelIsDrawableValue(move)) return PLACERET_NO_DISTANCE;
   placement.m_dMove = move;
 
   double direction[3] = {0.0, 0.0, 0.0};
-  if (gcedGetPoint(nullptr, KELDRAW_PROMPT_DIRECTION, direction) != RTNORM) return PLACERET_NO_DIRECTION;
+  if (gcedGetPoint(nullptr, KELDRAW_PROMPT_DIRECTION, direction) != RTNORM || !KelIsDrawablePoint(direction))
+    return PLACERET_NO_DIRECTION;
   CopyPlan(direction, m_ptDirection);
   CopyPlan(direction, placement.m_ptDirection);
 
@@ -271,6 +284,7 @@ int KelDrawFrame::PlaceStored() {
 
   const double corner1[3] = {placement.m_ptWindow1[0], placement.m_ptWindow1[1], 0.0};
   const double corner2[3] = {placement.m_ptWindow2[0], placement.m_ptWindow2[1], 0.0};
+  if (!KelIsDrawablePoint(corner1) || !KelIsDrawablePoint(corner2)) return PLACERET_NO_WALLS;
   CKelARXConst picker;
   const int count = picker.PickWallLinesInWindow(corner1, corner2, m_arrWallLayers, m_wallLines);
   SortedWallLine lines[KEL_ACE_WALLS];

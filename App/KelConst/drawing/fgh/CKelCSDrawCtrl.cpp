@@ -10,6 +10,7 @@
 #include "KelCSMessages.h"
 #include "KelCoordinate.h"
 #include "KelGeometry.h"
+#include "KelValueBound.h"
 #include "gced.h"
 #include "wcrt.h"
 
@@ -116,7 +117,14 @@ double CKelCSDrawCtrl::PickHeight() {
   double pt2[3] = {0, 0, 0};
   if (gcedGetPoint(nullptr, KELCS_PROMPT_HEIGHT1, pt1) != RTNORM) return -1.0;
   if (gcedGetPoint(pt1, KELCS_PROMPT_HEIGHT2, pt2) != RTNORM) return -1.0;
-  return Distance2D(pt1, pt2);
+  const double dHeight = Distance2D(pt1, pt2);
+  return KelIsDrawableValue(dHeight) ? dHeight : RefuseValue(-1.0);
+}
+
+double CKelCSDrawCtrl::RefuseValue(double dResult) {
+  AfxMessageBox(KELCS_MSG_BAD_VALUES, MB_OK);
+  m_arxif.Print(KELCS_MSG_BAD_VALUES);
+  return dResult;
 }
 
 int CKelCSDrawCtrl::InputNew(CString& wallGroup) {
@@ -129,10 +137,12 @@ int CKelCSDrawCtrl::InputNew(CString& wallGroup) {
   } else {
     BuildParameterTable();
   }
+  if (!KelParamsWithinBound(m_params, m_nParams)) return static_cast<int>(RefuseValue(CSIN_NO_HEIGHT));
 
   m_arxif.SetOsmode(OSMODE_PICK);
   double pt[3] = {0, 0, 0};
   if (gcedGetPoint(nullptr, KELCS_PROMPT_BASE, pt) != RTNORM) return CSIN_NO_BASE;
+  if (!KelIsDrawablePoint(pt)) return static_cast<int>(RefuseValue(CSIN_NO_BASE));
   CopyPoint(m_ptBase, pt);
   m_arxif.SetOsmode(0);
   CopyPlanePoint(m_placement.m_ptBase, m_ptBase);
@@ -142,6 +152,8 @@ int CKelCSDrawCtrl::InputNew(CString& wallGroup) {
   int nPicked = m_const.PickWallLines(L"C", m_arrWallLayers, lines.data(), KELCS_MAX_WALLS, wallGroup);
   CopyPlanePoint(m_placement.m_ptBreakStart, m_const.m_ptCorner1);
   CopyPlanePoint(m_placement.m_ptBreakEnd, m_const.m_ptCorner2);
+  if (!KelIsDrawablePoint(m_const.m_ptCorner1) || !KelIsDrawablePoint(m_const.m_ptCorner2))
+    return static_cast<int>(RefuseValue(CSIN_NO_WALLS));
 
   int nResult = TakeWallLines(lines.data(), nPicked, true);
   if (nResult != 0) return nResult;
@@ -157,10 +169,12 @@ int CKelCSDrawCtrl::InputNew(CString& wallGroup) {
     m_dMove = dMove;
   else
     return CSIN_NO_DISTANCE;
+  if (!KelIsDrawableValue(m_dMove)) return static_cast<int>(RefuseValue(CSIN_NO_DISTANCE));
   m_placement.m_dMove = m_dMove;
 
   m_ptDirection[0] = m_ptDirection[1] = m_ptDirection[2] = 0.0;
   if (m_arxif.GetPoint(m_ptDirection, KELCS_PROMPT_DIRECTION) != RTNORM) return CSIN_NO_DIRECTION;
+  if (!KelIsDrawablePoint(m_ptDirection)) return static_cast<int>(RefuseValue(CSIN_NO_DIRECTION));
   CopyPlanePoint(m_placement.m_ptDirection, m_ptDirection);
   return 0;
 }
@@ -175,6 +189,7 @@ int CKelCSDrawCtrl::InputStored() {
   } else {
     BuildParameterTable();
   }
+  if (!KelParamsWithinBound(m_params, m_nParams)) return static_cast<int>(RefuseValue(CSIN_NO_HEIGHT));
 
   m_arxif.SetOsmode(OSMODE_PICK);
   CopyPlanePoint(m_ptBase, m_placement.m_ptBase);
@@ -371,5 +386,15 @@ int CKelCSDrawCtrl::Align(bool bStoredSide) {
   m_ptFitOrigin[0] = ptMoved[0];
   m_ptFitOrigin[1] = m_pWalls[0].ptStart[1];
   m_ptFitOrigin[2] = 0.0;
+  // All of the detail, as far as its dimensions, its frame and the wall
+  // reach from its origin, must lie within the drawing bound before a wall
+  // line is cut.
+  double dSpan = KelParamsReach(m_params, m_nParams) + std::fabs(m_dFrameDepth);
+  for (int i = 0; i < m_nWallCount; ++i) dSpan += std::fabs(m_pWalls[i].ptStart[1] - m_ptFitOrigin[1]);
+  const double ptReach[3] = {std::fabs(m_ptFitOrigin[0]) + dSpan, std::fabs(m_ptFitOrigin[1]) + dSpan, 0.0};
+  if (!KelIsDrawableValue(m_dMove) || !KelIsDrawablePoint(m_ptFitOrigin) || !KelIsDrawablePoint(ptReach)) {
+    RefuseValue(0.0);
+    return 0;
+  }
   return 1;
 }

@@ -52,6 +52,9 @@ class CKelCSDrawCtrl : public CKelCSCommon {
   int InputNew(CString& wallGroup);
   int InputStored();
   double PickHeight();
+  // Tells the user that a measured or computed size, distance or point is
+  // not finite or beyond the drawing bound; answers dResult.
+  double RefuseValue(double dResult);
   int CheckParallel();
   static double NormaliseAngle(double dDegrees, int nWrap);
   double DefaultMoveDistance();

@@ -1,8 +1,9 @@
 #include "CKelCSDrawFit.h"
 
 #include "KelCSMessages.h"
+#include "KelDrawRecords.h"
 #include "KelFolders.h"
-#include "KelImportParametric.h"
+#include "KelTemplateLoad.h"
 
 CKelCSDrawFit::CKelCSDrawFit()
     : m_chType(L'f'),
@@ -65,17 +66,29 @@ void CKelCSDrawFit::Fail(LPCWSTR pszMessage) {
   m_pFacade->Undo();
 }
 
-bool CKelCSDrawFit::DrawFit(CKelARXGroup& group) {
-  KelImportParametric reader;
-  reader.m_strPath = m_strPath;
+int CKelCSDrawFit::LoadTemplate() {
   delete m_pManager;
-  m_pManager = reader.Load();
+  BYTE bOldVersion = 0;
+  m_pManager = KelLoadTemplate(m_strPath, bOldVersion);
+  if (m_pManager) return 1;
+  LPCWSTR pszMessage = bOldVersion ? KELCS_MSG_OLD_VERSION : KELCS_MSG_BAD_VALUES;
+  AfxMessageBox(pszMessage, MB_OK);
+  m_pFacade->Print(pszMessage);
+  return 0;
+}
+
+bool CKelCSDrawFit::DrawFit(CKelARXGroup& group) {
   if (!m_pManager) {
-    Fail(reader.IsOldVersion() ? KELCS_MSG_OLD_VERSION : KELCS_MSG_BAD_VALUES);
-    return false;
+    BYTE bOldVersion = 0;
+    m_pManager = KelLoadTemplate(m_strPath, bOldVersion);
+    if (!m_pManager) {
+      Fail(bOldVersion ? KELCS_MSG_OLD_VERSION : KELCS_MSG_BAD_VALUES);
+      return false;
+    }
   }
 
-  if (m_pManager->SetParameters(&m_arrParamList) == 0 || m_pManager->Compute() == 0) {
+  if (m_pManager->SetParameters(&m_arrParamList) == 0 || m_pManager->Compute() == 0 ||
+      !KelFiguresWithinBound(m_pManager->GetResultFigures(), m_ptBase[0], m_ptBase[1])) {
     Fail(KELCS_MSG_BAD_VALUES);
     return false;
   }

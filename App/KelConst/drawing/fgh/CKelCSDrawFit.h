@@ -19,8 +19,13 @@ class CKelCSDrawFit : public CKelCSCommon {
 
   // 1 when the template file exists; 0 after a message box with its path.
   int PrmFileName();
+  // Reads the template of m_strPath before anything is drawn: 1, or 0 after
+  // the message of a template that cannot be read or holds nothing to draw.
+  // Needs the facade.
+  int LoadTemplate();
   CString PrmPath();
   void BuildParameterList(const ParameterEntry* pTable);
+  // Draws the template read by LoadTemplate (read here when it was not).
   bool DrawFit(CKelARXGroup& group);
   void SetBasePoint(const double pt[3]);
   void SetFacade(CKelARXIF* pFacade) { m_pFacade = pFacade; }

@@ -190,8 +190,10 @@ int CKelCSDrawFrame::DrawSteps(CString& wallGroup, int nEdit, wchar_t chType, CK
   fit.m_arrLayers.Copy(m_arrLayers);
   fit.m_nSideFlag = g_bWallsAscending;
 
-  // The template must exist before any wall line is touched.
+  // The template must exist and read as one before any wall line is touched.
   if (fit.PrmFileName() != 1) return CSDRAW_NO_TEMPLATE;
+  fit.SetFacade(&m_arxif);
+  if (fit.LoadTemplate() != 1) return CSDRAW_NO_TEMPLATE;
 
   SetFitBase();
   frameLine.SetFacade(&m_arxif);
