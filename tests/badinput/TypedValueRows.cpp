@@ -43,8 +43,14 @@ std::vector<BadInputRow> TypedValueRows() {
           .Checking(WidthKept),
       BadInputRow("CountBeyondTheBound", kBadInputStartA11 + "tab 詳細\nset Ｎ 999999999999\nok\ncancel\n")
           .Says(kBadValue),
-      BadInputRow("WidthAtTheBoundIsTaken", kBadInputStartA11 + "set Ｗ 1000000000\nok\n*cancel*\ncancel\n")
-          .Says("基準点を取得できません")
+      // Each value within the bound, the detail reaching past it.
+      BadInputRow("CountReachingPastTheBound",
+                  kBadInputStartA11 + "tab 詳細\nset Ｎ 999999999\nok\ncancel\n")
+          .Says("\n入力された数値では作図できません\n"),
+      // The sheet takes a width at the bound; the engine cannot draw a detail
+      // that reaches past it.
+      BadInputRow("WidthAtTheBoundIsTaken", kBadInputStartA11 + "set Ｗ 1000000000\nok\ncancel\n")
+          .Says("\n入力された数値では作図できません\n")
           .Checking([](const BadInputRun& r) { EXPECT_EQ(DatValue(r.dat, "A11", "W"), "1000000000"); }),
       BadInputRow("StoredWidthThatIsNotFinite", kBadInputStartA11 + "ok\ncancel\n")
           .Says(kBadValue)
@@ -112,15 +118,21 @@ std::vector<BadInputRow> ScreenValueRows() {
       BadInputRow("DirectionBeyondTheBound", a11("1000,0\n1500,-200\n1600,200\n\n1500,1e12"))
           .Says("\n 作図方向指示座標を取得できません : Kelvra-VEX\n"),
       // Within the bound, but the detail would reach past it.
-      BadInputRow("WidthReachingPastTheBound",
-                  kBadInputStartA11 + "set Ｗ 999999999\nok\n1000,0\n1500,-200\n1600,200\n\n1500,300\ncancel\n")
+      // The detail fits within the bound at the base point, not where the
+      // move puts it.
+      BadInputRow("WidthMovedPastTheBound",
+                  kBadInputStartA11 + "set Ｗ 999990000\nok\n1000,0\n1500,-200\n1600,200\n10000\n1500,300\ncancel\n")
           .Says("\n 移動距離を取得できません : Kelvra-VEX\n"),
+      BadInputRow("WidthMovedNearTheBoundIsDrawn",
+                  kBadInputStartA11 + "set Ｗ 999990000\nok\n1000,0\n1500,-200\n1600,200\n10\n1500,300\ncancel\n")
+          .Draws("A11"),
 
       BadInputRow("AGoodF14IsDrawn", f14 + "1000,0\n1500,-200\n1600,200\n\n1500,300\ncancel\n").Draws("F14"),
       BadInputRow("F14BasePointThatIsNotFinite", f14 + "1e300,1e300\ncancel\n").Says(cantDraw),
       BadInputRow("F14MoveBeyondTheBound", f14 + "1000,0\n1500,-200\n1600,200\n-5e9\ncancel\n").Says(cantDraw),
       BadInputRow("F14DirectionThatIsNotFinite", f14 + "1000,0\n1500,-200\n1600,200\n\n1e300,0\ncancel\n")
           .Says(cantDraw),
+      BadInputRow("F14ReachingPastTheBound", f14 + "cancel\n").Says(cantDraw).WithDat({{"F14", "L", "999999999"}}),
       BadInputRow("F14ScreenHeightThatIsNotFinite", f14 + "0,0\n1e300,0\ncancel\n")
           .Says(cantDraw)
           .WithDat({{"F14", "SCREEN", "1"}}),

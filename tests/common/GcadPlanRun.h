@@ -253,6 +253,36 @@ struct GcadRun {
   std::string auditOut;
 };
 
+// Runs gcad with the plug-in over the script in the folder dir (whose
+// common/ and user/ folders serve as the special folders), opening the
+// drawing open and saving dir/out.dxf and dir/out.svg. A script given as
+// terminal input is read as typed lines, not as a script file. The drawing
+// is read back and, with auditPython, checked by ezdxf.
+inline GcadRun RunGcad(const std::string& dir, const std::string& script, const std::string& open,
+                       bool terminal = false, const char* auditPython = nullptr) {
+  namespace fs = std::filesystem;
+  GcadRun r;
+  const std::string path = (fs::path(dir) / "run.scr").string(), out = (fs::path(dir) / "out.dxf").string();
+  KelTempDir::WriteBytes(path, script);
+  fs::remove(out);
+  fs::create_directories(fs::path(dir) / "common");
+  fs::create_directories(fs::path(dir) / "user");
+  std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " +
+                    (fs::path(dir) / "common").string() + " --user-data " + (fs::path(dir) / "user").string() +
+                    " --open " + open + " --save " + out + " --svg " + (fs::path(dir) / "out.svg").string() +
+                    (terminal ? " < " : " ") + path;
+  r.out = Capture(cmd, r.code);
+  if (r.code != 0) return r;
+  r.drawing = ReadDrawing(out);
+  if (auditPython) {
+    int audit = -1;
+    r.auditOut =
+        Capture(std::string(auditPython) + " " + KEL_TEST_SOURCE_DIR + "/tests/e2e/audit_drawing.py " + out, audit);
+    r.audited = audit == 0;
+  }
+  return r;
+}
+
 // The drawing every run starts from: a room of walls 150 thick on WALL with
 // axes through them, layers for two sets of detail layers, a circle in the
 // room, and the top outer wall line in a named group. The data folder holds
@@ -291,31 +321,12 @@ class GcadPlanTest : public DbTest {
   }
 
   // Runs the script (@DATA@ stands for the data folder) on the drawing open
-  // (the plan when empty). A script given as terminal input is read as typed
-  // lines, not as a script file. The drawing is read back and, with audit,
-  // checked by ezdxf.
+  // (the plan when empty); see RunGcad.
   GcadRun Gcad(const std::string& script, const std::string& open = "", bool terminal = false,
                const char* auditPython = nullptr) {
-    GcadRun r;
     std::string text = script;
     for (size_t at; (at = text.find("@DATA@")) != std::string::npos;) text.replace(at, 6, m_dir / "data");
-    KelTempDir::WriteBytes(m_dir / "run.scr", text);
-    std::filesystem::remove(m_dir / "out.dxf");
-    std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " + (m_dir / "common") +
-                      " --user-data " + (m_dir / "user") + " --open " + (open.empty() ? m_dir / "in.dxf" : open) +
-                      " --save " + (m_dir / "out.dxf") + " --svg " + (m_dir / "out.svg") +
-                      (terminal ? " < " : " ") + (m_dir / "run.scr");
-    r.out = Capture(cmd, r.code);
-    if (r.code != 0) return r;
-    r.drawing = ReadDrawing(m_dir / "out.dxf");
-    if (auditPython) {
-      int audit = -1;
-      r.auditOut = Capture(std::string(auditPython) + " " + KEL_TEST_SOURCE_DIR + "/tests/e2e/audit_drawing.py " +
-                               (m_dir / "out.dxf"),
-                           audit);
-      r.audited = audit == 0;
-    }
-    return r;
+    return RunGcad(m_dir.Path().string(), text, open.empty() ? m_dir / "in.dxf" : open, terminal, auditPython);
   }
 
   KelTempDir m_dir;

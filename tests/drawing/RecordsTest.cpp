@@ -1,10 +1,15 @@
 // The controller's inputs turned into a frame mode, a parameter table, a
 // NAME=VALUE list and a template path, and the frame's simple operations.
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "DrawFixture.h"
 #include "KelARXIO.h"
+#include "KelFigureLine.h"
 
 namespace {
 
@@ -20,6 +25,65 @@ TEST(FrameModeTest, ByTypeFinishAndNumber) {
     ctrl.m_nFinish = c.finish;
     ctrl.SelectMode();
     EXPECT_EQ(ctrl.m_frame.m_nMode, c.mode) << c.type << " " << c.number << " " << c.finish;
+  }
+}
+
+// A detail is drawn only from finite values within the drawing bound whose
+// sum (how far the detail reaches) lies within it too; free entries do not
+// count.
+TEST(ParameterListTest, WithinTheBoundOnlyWhenEveryValueAndTheirSumAre) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    std::vector<std::pair<const wchar_t*, double>> entries;
+    bool within;
+  } cases[] = {
+      {"ordinary sizes", {{L"W", 1690}, {L"H", 1170}, {L"N", 70}}, true},
+      {"none", {}, true},
+      {"at the bound", {{L"W", 1e9}}, true},
+      {"negative at the bound", {{L"W", -1e9}}, true},
+      {"beyond the bound", {{L"W", 1e9 + 1}}, false},
+      {"infinite", {{L"W", 1690}, {L"N", inf}}, false},
+      {"not a number", {{L"t1", std::nan("")}}, false},
+      {"sum beyond the bound", {{L"W", 6e8}, {L"N", 5e8}}, false},
+      {"a free entry's value", {{L"", inf}, {L"W", 1690}}, true},
+  };
+  for (const auto& c : cases) {
+    ParameterEntry table[KEL_ACE_PARAMS];
+    int n = 0;
+    for (const auto& e : c.entries) {
+      table[n].m_strName = e.first;
+      table[n].m_dValue = e.second;
+      ++n;
+    }
+    EXPECT_EQ(KelParamsWithinBound(table, KEL_ACE_PARAMS), c.within) << c.what;
+  }
+}
+
+// The figures a template computed, placed at the fitting's origin, must lie
+// within the drawing bound; only lines and arcs are drawn, so only they count.
+TEST(ParameterListTest, FiguresWithinTheBoundWherePlaced) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double x2;
+    KelFigureType type;
+    double originX;
+    bool within;
+  } cases[] = {
+      {"near the origin", 100, FIGTYPE_LINE, 0, true},
+      {"placed at the bound", 100, FIGTYPE_LINE, 1e9 - 100, true},
+      {"placed past the bound", 100, FIGTYPE_LINE, 1e9 - 50, false},
+      {"an end not finite", inf, FIGTYPE_LINE, 0, false},
+      {"not drawn", inf, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    KelFigureLine line(KelCoordinate(0, 0, 0), KelCoordinate(c.x2, 0, 0), 0);
+    line.SetType(c.type);
+    line.Reset();
+    KelFigurePtrArray figures;
+    figures.Add(&line);
+    EXPECT_EQ(KelFiguresWithinBound(figures, c.originX, 0.0), c.within) << c.what;
   }
 }
 

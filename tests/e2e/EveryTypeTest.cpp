@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "GcadSession.h"
+#include "GcadPlanRun.h"
 #include "KelTempDir.h"
 
 namespace {
 
+using namespace kelrun;
 namespace fs = std::filesystem;
 
 const std::string kSource = KEL_TEST_SOURCE_DIR;
@@ -67,9 +68,8 @@ const std::map<std::string, Edit> kEdits = {
     {"F5", {"Ｈ", "H0", 1170, 900}},   {"G1", {"Ｈ", "H0", 1170, 900}},   {"H3", {"Ｈ", "H0", 2000, 1800}},
 };
 
-// Drawn by code, these types keep no record yet, nor a fitting on the
-// fitting layer: they are checked for one detail only.
-const std::set<std::string> kRecordNotKept = {"E25", "E26", "H11", "H12", "H13"};
+// Openings drawn by code, with nothing on the fitting layer.
+const std::set<std::string> kNothingOnTheFittingLayer = {"E25", "E26", "H11", "H12", "H13"};
 
 class EveryType : public ::testing::TestWithParam<std::string> {
  protected:
@@ -86,7 +86,7 @@ class EveryType : public ::testing::TestWithParam<std::string> {
   GcadRun Run(const std::string& script, const std::string& open, const std::string& name, bool audit) {
     GcadRun r = RunGcad(m_dir.Path().string(),
                         "(wdtlpath \"" + std::string(KEL_E2E_TEMPLATES) + "\" \"" + (m_dir / "data") + "\")\n" + script, open,
-                        audit);
+                        false, audit ? KEL_E2E_PYTHON : nullptr);
     if (r.code == 0) fs::copy_file(m_dir / "out.dxf", m_dir / name, fs::copy_options::overwrite_existing);
     return r;
   }
@@ -117,8 +117,8 @@ double SpreadAlongWall(const std::vector<const Entity*>& lines, double angleDeg)
 }
 
 // The one detail of a drawing, whole: its group named and described by the
-// same handle text, its record, its fitting on the fitting layer with no
-// line of no length.
+// same handle text, its record, its fitting on the fitting layer (where it
+// has one), and no line of no length on any of its layers.
 const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   EXPECT_EQ(r.code, 0) << r.out;
   if (r.code != 0) return nullptr;
@@ -130,13 +130,18 @@ const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   if (details.size() != 1) return nullptr;
   const Group& g = *details[0];
   EXPECT_EQ(g.description, g.name);
-  if (kRecordNotKept.count(type)) return &g;
   const std::vector<std::string> record = d.RecordOf(g);
   EXPECT_TRUE(Has(record, "DIALOGTYPE=" + type)) << r.out;
   EXPECT_TRUE(Has(record, "FITTING=KEL_FITTING"));
+  for (const std::string& h : g.members) {
+    const Entity* e = d.ByHandle(h);
+    if (e && e->type == "LINE") {
+      EXPECT_GT(e->start.distanceTo(e->end), 1e-6)
+          << "a line of no length on " << e->layer << " at " << e->start.x << "," << e->start.y;
+    }
+  }
+  if (kNothingOnTheFittingLayer.count(type)) return &g;
   EXPECT_FALSE(d.MembersOn(g, "KEL_FITTING").empty()) << "no fitting drawn";
-  for (const Entity* e : FittingLines(d, g))
-    EXPECT_GT(e->start.distanceTo(e->end), 1e-6) << "a fitting line of no length at " << e->start.x << "," << e->start.y;
   return &g;
 }
 

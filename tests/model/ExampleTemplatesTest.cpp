@@ -316,7 +316,7 @@ namespace {
 struct Generated {
   std::string name, type;
   bool wallThickness = false;
-  std::string along;    // the length the fitting spans along the opening
+  std::string lo, hi;   // where the fitting begins and ends along the opening
   std::string partner;  // the template it mirrors, or empty
 };
 
@@ -328,7 +328,7 @@ std::vector<Generated> ReadManifest() {
     std::istringstream words(line);
     Generated g;
     std::string wt;
-    if (!(words >> g.name >> g.type >> wt >> g.along >> g.partner)) continue;
+    if (!(words >> g.name >> g.type >> wt >> g.lo >> g.hi >> g.partner)) continue;
     g.wallThickness = wt == "WT";
     if (g.partner == "-") g.partner.clear();
     out.push_back(g);
@@ -391,10 +391,10 @@ void CheckGenerated(const Generated& g, KelManager* m, const Values& v) {
     }
   }
   EXPECT_TRUE(carrier) << "no fitting-layer line ends at the origin";
-  // The fitting fills the opening from the origin, and no more.
-  const double along = Evaluate(g.along, v);
-  EXPECT_NEAR(lo, SideZero(g) ? -along : 0.0, 1e-6);
-  EXPECT_NEAR(hi, SideZero(g) ? 0.0 : along, 1e-6);
+  // The fitting fills the opening from where it begins, and no more.
+  const double begins = Evaluate(g.lo, v), ends = Evaluate(g.hi, v);
+  EXPECT_NEAR(lo, SideZero(g) ? -ends : begins, 1e-6);
+  EXPECT_NEAR(hi, SideZero(g) ? -begins : ends, 1e-6);
   // Lines that met end to end in the template still meet: no sash, leaf or
   // jamb is left behind when the lengths change.
   std::vector<KelFigureLine*> lines;
@@ -448,9 +448,10 @@ TEST(ExampleTemplatesTest, EveryGeneratedTemplateStretchesWhole) {
       if (!g.partner.empty()) {
         std::unique_ptr<KelManager> p = Recompute(g.partner, *v);
         ASSERT_NE(p, nullptr);
-        const double along = Evaluate(g.along, *v);
+        // Left to right, the mirror turns the fitting's extent onto itself.
+        const double span = Evaluate(g.lo, *v) + Evaluate(g.hi, *v);
         auto mirror = [&](const KelCoordinate& c) {
-          return g.type[0] >= 'F' ? KelCoordinate(c.GetX(), -c.GetY(), 0) : KelCoordinate(along - c.GetX(), c.GetY(), 0);
+          return g.type[0] >= 'F' ? KelCoordinate(c.GetX(), -c.GetY(), 0) : KelCoordinate(span - c.GetX(), c.GetY(), 0);
         };
         EXPECT_EQ(Shapes(m.get(), mirror), Shapes(p.get(), [](const KelCoordinate& c) { return c; }));
       }

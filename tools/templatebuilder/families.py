@@ -13,8 +13,8 @@ drawn by code (E25 to E27, H11 to H13) have none.
 The shapes keep the conventions of templates/make_templates.py (where the
 origin lies, which way x and y run, lines that a dimension drives start at
 the end that stays). It also writes MANIFEST: one line per template with its
-name, its type, "WT" when the drawing code adds the wall thickness, the
-length the fitting spans along the opening as an expression of the type's
+name, its type, "WT" when the drawing code adds the wall thickness, where
+the fitting begins and ends along the opening as expressions of the type's
 values, and the template it mirrors ("-" for none); the model tests read it.
 
 usage: families.py DUZUZADER.DAT HANDMADE_DIR DESCRIPTION_DIR [BUILDER PRM_DIR]
@@ -27,7 +27,7 @@ from fractions import Fraction
 # Run by the build: nothing is to be written into the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "templates"))
-from make_templates import Template, fmt  # noqa: E402
+from make_templates import FLANGE, T2, Template, fmt  # noqa: E402
 
 ACE_NAMES = [("W", "W"), ("W1", "W1"), ("W2", "W2"), ("H", "H"), ("L", "L"), ("L1", "L1"), ("H1", "H1"),
              ("H2", "H2"), ("L2", "L2"), ("N", "N"), ("D", "D"), ("G", "G"), ("C", "C"), ("t1", "T1"),
@@ -315,13 +315,17 @@ def ac_template(name, typ, values, count):
     if sides == "two":
         units.append((V("W2"), ("fixed",)))
     window(s, units, top=typ[0] == "A")
-    return s.finish(), "W"
+    return s.finish(), "0", "W"
 
 
 # ------------------------------------------------------------------- E ----
 # Doors: a jamb either side of an opening W wide, both reaching the depth
 # into the wall; the leaves stand open at right angles out of the wall with
-# their swings, and a dashed stop line runs across the opening.
+# their swings, and a dashed stop line runs across the opening. As the
+# hand-made doors: each jamb has a flange over the finish's edge on the face
+# the origin lies outside of; jambs through the wall have one on the other
+# face too, and jambs that stop inside the wall without a frame piece
+# (numbers 6 and up) a foot 25 long to the wall's end.
 
 E_SHAPES = {1: "single", 2: "pair", 3: "single", 4: "pair", 5: "frame", 6: "single", 7: "pair", 8: "single",
             9: "pair", 10: "frame"}
@@ -333,7 +337,8 @@ def e_template(name, typ, values):
     # E5 sets its jambs L2 wide, the others 15; E3 to E5 run through the
     # whole wall, t2 beyond each face.
     jamb = V("L2") if number == 5 else Lin.of(15)
-    depth = V("WT") + V("t2") * 2 if typ in WT_TYPES else V("H")
+    through = typ in WT_TYPES
+    depth = V("WT") + V("t2") * 2 if through else V("H")
     s = Shape("Type %s: a %s between two jambs, generated from the shape of its\n"
               "family with the values of its type." %
               (typ, {"single": "door leaf", "pair": "door of a main and a side leaf",
@@ -353,6 +358,15 @@ def e_template(name, typ, values):
     s.line(j + w, 0, j + w, -d, key=kd, at=0.4)
     s.line(2 * j + w, 0, 2 * j + w, -d, key=kd, at=0.4)
     s.line(j + w, -d, 2 * j + w, -d, key=kj)
+    # The flanges over the finish's edges, hung from the jambs' outer corners.
+    for (y, step) in [(0, -T2)] + ([(-d, T2)] if through else []):
+        for (x, out) in ((0, -FLANGE), (2 * j + w, FLANGE)):
+            s.line(x, y, x + out, y)
+            s.line(x + out, y, x + out, y + step)
+            s.line(x + out, y + step, x, y + step)
+    if not through and number >= 6:
+        s.line(0, -d, -25, -d)
+        s.line(2 * j + w, -d, 2 * j + w + 25, -d)
     if shape != "frame":
         s.line(j, -d / 2, j + w, -d / 2, "1", "HIDDEN", key=kw, at=0.25)
     if shape == "single":
@@ -360,8 +374,8 @@ def e_template(name, typ, values):
     elif shape == "pair":
         leaf(s, j + w, 0, V("W") - V("W1"), "R")
         leaf(s, j, 0, V("W1"), "L")
-    along = V("W") + jamb * 2
-    return s.finish(), along.text(), j * 2 + w
+    # The flanges reach beyond the jambs; the mirror turns about the jambs.
+    return s.finish(), "-%d" % FLANGE, (V("W") + jamb * 2 + FLANGE).text(), j * 2 + w
 
 
 # ------------------------------------------------------------- F G H ------
@@ -418,7 +432,9 @@ def fgh_template(name, typ, values, count):
         transom = number in (6, 7)
         main = V("H") - V("H1") if transom else V("H")
         parts = [main / count] * count
-        ys = section(s, V("D"), [25] + parts + ([V("H1")] if transom else []))
+        # Types F1 to F9 have a frame 20 deeper than the others.
+        jamb = 45 if number <= 9 else 25
+        ys = section(s, V("D"), [jamb] + parts + ([V("H1")] if transom else []))
         for i, part in enumerate(parts):
             if shape == "hung":
                 hung_sashes(s, ys[i + 1], ys[i + 2], part)
@@ -426,19 +442,27 @@ def fgh_template(name, typ, values, count):
                 sashes(s, ys[i + 1], ys[i + 2], part, shape, "HIDDEN" if number == 14 else None)
         if transom:
             sashes(s, ys[-2], ys[-1], V("H1"), (50,))
-        along = V("H") + 25
+        along = V("H") + jamb
     elif letter == "G":
         h = s.n(V("H"))
-        section(s, V("D"), [10, V("H") - 10, 35], cross=(0, 2, 3))
+        # The sliding types have a frame 20 deeper than the others.
+        sill = 30 if number in G_SLIDING else 10
+        section(s, V("D"), [sill, V("H") - 10, 35], cross=(0, 2, 3))
         if number in G_SLIDING:
-            x, _ = s.run(0, 10, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
-            s.line(x, 10, x + 40, 10, "DEFPOINTS")
+            x, _ = s.run(0, sill, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
+            s.line(x, sill, x + 40, sill, "DEFPOINTS")
             for xs in (x, x + 40):
-                s.run(xs, 10, 0, 1, V("H") - 20, at=0.3)
+                s.run(xs, sill, 0, 1, V("H") - 20, at=0.3)
         else:
-            x, _ = s.run(0, 10, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
-            s.run(x, 10, 0, 1, V("H") - 20, at=0.3)
-        along = V("H") + 35
+            x, _ = s.run(0, sill, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
+            s.run(x, sill, 0, 1, V("H") - 20, at=0.3)
+        along = V("H") + 25 + sill
+    elif number >= 9:
+        # A frame on three sides: the opening H from the origin and the head
+        # W1 beyond it, the lengths the drawing code cuts the wall for.
+        depth = V("WT") if typ in WT_TYPES else V("D")
+        section(s, depth, [V("H"), V("W1")])
+        along = V("H") + V("W1")
     else:
         depth = V("WT") if typ in WT_TYPES else V("D")
         section(s, depth, [20, V("H"), 40])
@@ -448,7 +472,7 @@ def fgh_template(name, typ, values, count):
             for x in (40, 80):
                 s.line(x, 20, x, 20 + s.n(V("H")), key=key, at=0.3)
         along = V("H") + 60
-    return s.finish(), along.text()
+    return s.finish(), "0", along.text()
 
 
 # ---------------------------------------------------------------- main ----
@@ -512,12 +536,12 @@ def generate(dat, handmade):
                 continue
             wt = "WT" if typ in WT_TYPES else "-"
             if typ[0] in "AC":
-                t, along = ac_template(name, typ, values, count)
+                t, lo, hi = ac_template(name, typ, values, count)
                 width = values["W"]
             elif typ[0] == "E":
-                t, along, width = e_template(name, typ, values)
+                t, lo, hi, width = e_template(name, typ, values)
             else:
-                t, along = fgh_template(name, typ, values, count)
+                t, lo, hi = fgh_template(name, typ, values, count)
             partner = "-"
             if side == 0:
                 base = name[:-1] + "1" if typ[0] in "ACE" else name.replace("-0-", "-1-")
@@ -525,7 +549,7 @@ def generate(dat, handmade):
                 t = (t.mirrored_x(t.comment + "\nMirrored left to right.", width) if typ[0] in "ACE"
                      else t.mirrored_y(t.comment + "\nMirrored to the other side."))
             t.check(name)
-            out[name] = (t, "%s %s %s %s %s" % (name, typ, wt, along, partner))
+            out[name] = (t, "%s %s %s %s %s %s" % (name, typ, wt, lo, hi, partner))
     return out
 
 
@@ -554,9 +578,18 @@ def main(argv):
             for path in (os.path.join(prmdir, name + ".prm"), os.path.join(descdir, name + ".txt")):
                 if os.path.exists(path):
                     os.remove(path)
-        for name in sorted(templates):
-            subprocess.run([builder, os.path.join(descdir, name + ".txt"), os.path.join(prmdir, name + ".prm")],
-                           check=True)
+        # A few builders at once, each taking its share of the templates.
+        names = sorted(templates)
+        shares = max(1, min(6, os.cpu_count() or 1))
+        runs = []
+        for k in range(shares):
+            pairs = []
+            for name in names[k::shares]:
+                pairs += [os.path.join(descdir, name + ".txt"), os.path.join(prmdir, name + ".prm")]
+            if pairs:
+                runs.append(subprocess.Popen([builder] + pairs))
+        if any([run.wait() != 0 for run in runs]):
+            return 1
     with open(manifest, "w", encoding="utf-8", newline="\n") as f:
         f.write("".join(line + "\n" for _, (_, line) in sorted(templates.items())))
     return 0

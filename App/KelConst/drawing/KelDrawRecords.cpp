@@ -1,5 +1,7 @@
 #include "KelDrawRecords.h"
 
+#include <cmath>
+
 #include "KelAngle.h"
 #include "KelFigure.h"
 #include "KelValueBound.h"
@@ -36,7 +38,15 @@ bool KelParamsWithinBound(const ParameterEntry* table, int count) {
   for (int i = 0; i < count; ++i) {
     if (!table[i].m_strName.IsEmpty() && !KelIsDrawableValue(table[i].m_dValue)) return false;
   }
-  return true;
+  return KelIsDrawableValue(KelParamsReach(table, count));
+}
+
+double KelParamsReach(const ParameterEntry* table, int count) {
+  double dReach = 0.0;
+  for (int i = 0; i < count; ++i) {
+    if (!table[i].m_strName.IsEmpty()) dReach += std::fabs(table[i].m_dValue);
+  }
+  return dReach;
 }
 
 bool KelFiguresWithinBound(KelFigurePtrArray& figures, double dX, double dY) {

@@ -47,9 +47,14 @@ extern int g_bWallsAscending;
 // Fills the five radian constants through KelAngle.
 void KelFillRadianConstants();
 
-// Every named entry of a parameter table is a finite value within the
-// drawing bound (KelValueBound.h); a detail is not drawn from any other.
+// Every named entry of a parameter table is a finite value, and so is their
+// reach, within the drawing bound (KelValueBound.h); a detail is not drawn
+// from any other.
 bool KelParamsWithinBound(const ParameterEntry* table, int count);
+// How far a detail may reach from its insertion point: the sum of the
+// magnitudes of its dimensions (frames and fittings are built by adding
+// them up).
+double KelParamsReach(const ParameterEntry* table, int count);
 
 // Every figure of a computed template, placed at (dX, dY), lies within the
 // drawing bound.

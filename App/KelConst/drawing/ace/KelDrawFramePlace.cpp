@@ -168,9 +168,11 @@ class KelFramePlacement {
     const CKelARX geometry;
     geometry.PolarPoint(base, m_frame.m_dBaseAngle, m, moved);
     const double insert[3] = {moved[0], lines[0].ptStart[1], 0.0};
-    // The detail reaches W and its offsets past the insertion point; all of
-    // it must lie within the drawing bound before a wall line is cut.
-    const double reach[3] = {std::fabs(insert[0]) + std::fabs(w) + 2.0 * std::fabs(e), insert[1], 0.0};
+    // All of the detail, as far as its dimensions and the wall reach from the
+    // insertion point, must lie within the drawing bound before a wall line
+    // is cut.
+    const double span = KelParamsReach(m_frame.m_params, KEL_ACE_PARAMS) + 2.0 * std::fabs(e) + m_frame.m_dWallThickness;
+    const double reach[3] = {std::fabs(insert[0]) + span, std::fabs(insert[1]) + span, 0.0};
     if (!KelIsDrawableValue(m) || !KelIsDrawablePoint(insert) || !KelIsDrawablePoint(reach)) {
       gcedCommand(RTSTR, L"_ucs", RTSTR, L"w", 0);
       return PLACERET_NO_DISTANCE;

@@ -137,6 +137,7 @@ int CKelCSDrawCtrl::InputNew(CString& wallGroup) {
   } else {
     BuildParameterTable();
   }
+  if (!KelParamsWithinBound(m_params, m_nParams)) return static_cast<int>(RefuseValue(CSIN_NO_HEIGHT));
 
   m_arxif.SetOsmode(OSMODE_PICK);
   double pt[3] = {0, 0, 0};
@@ -188,6 +189,7 @@ int CKelCSDrawCtrl::InputStored() {
   } else {
     BuildParameterTable();
   }
+  if (!KelParamsWithinBound(m_params, m_nParams)) return static_cast<int>(RefuseValue(CSIN_NO_HEIGHT));
 
   m_arxif.SetOsmode(OSMODE_PICK);
   CopyPlanePoint(m_ptBase, m_placement.m_ptBase);
@@ -384,10 +386,12 @@ int CKelCSDrawCtrl::Align(bool bStoredSide) {
   m_ptFitOrigin[0] = ptMoved[0];
   m_ptFitOrigin[1] = m_pWalls[0].ptStart[1];
   m_ptFitOrigin[2] = 0.0;
-  // The detail reaches its height and depth past its origin; all of it must
-  // lie within the drawing bound before a wall line is cut.
-  const double ptReach[3] = {std::fabs(m_ptFitOrigin[0]) + std::fabs(ParamValue(L"H")) + std::fabs(m_dFrameDepth),
-                             m_ptFitOrigin[1], 0.0};
+  // All of the detail, as far as its dimensions, its frame and the wall
+  // reach from its origin, must lie within the drawing bound before a wall
+  // line is cut.
+  double dSpan = KelParamsReach(m_params, m_nParams) + std::fabs(m_dFrameDepth);
+  for (int i = 0; i < m_nWallCount; ++i) dSpan += std::fabs(m_pWalls[i].ptStart[1] - m_ptFitOrigin[1]);
+  const double ptReach[3] = {std::fabs(m_ptFitOrigin[0]) + dSpan, std::fabs(m_ptFitOrigin[1]) + dSpan, 0.0};
   if (!KelIsDrawableValue(m_dMove) || !KelIsDrawablePoint(m_ptFitOrigin) || !KelIsDrawablePoint(ptReach)) {
     RefuseValue(0.0);
     return 0;
