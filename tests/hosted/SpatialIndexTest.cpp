@@ -93,7 +93,9 @@ class SpatialIndexTest : public EditorTest {
       const OdDbEntity* e = OdDbEntity::cast(id.stub()->m_object);
       OdGePoint3d a, b;
       const bool meets = e->getGeomExtents(a, b) && a.x <= hi.x && b.x >= lo.x && a.y <= hi.y && b.y >= lo.y;
-      if (meets) EXPECT_NE(std::find(found.begin(), found.end(), id), found.end()) << where << ": one missed";
+      if (meets) {
+        EXPECT_NE(std::find(found.begin(), found.end(), id), found.end()) << where << ": one missed";
+      }
     }
   }
 };
