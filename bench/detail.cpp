@@ -1,8 +1,11 @@
-// One type A detail drawn through the controller into a drawing that holds
-// 10,000 other lines, then undone, repeated; and 1,000 details drawn one
-// after another into one drawing, with the CPU time of each hundred.
+// One type A detail drawn through the controller into a plan that holds
+// 10,000, 100,000 or 1,000,000 other lines (the argument), then undone,
+// repeated; and 1,000 details drawn one after another into one drawing, with
+// the CPU time of each hundred.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -61,7 +64,9 @@ void AddLine(OdDbBlockTableRecord* ms, double x1, double y1, double x2, double y
 }
 
 // A drawing with the detail layers, a wall 150 thick along x and `others`
-// lines that the detail does not touch (above the wall).
+// lines that the detail does not touch: the walls of rooms 3,600 by 2,700
+// laid out over the sheet above the wall, as many rooms to a row as to a
+// column.
 std::unique_ptr<OdDbDatabase> MakeDrawing(int others) {
   std::unique_ptr<OdDbDatabase> db(new OdDbDatabase());
   for (const wchar_t* name : {L"FIT", L"FR1", L"FR2", L"WALL"}) AddLayer(*db, name);
@@ -72,9 +77,18 @@ std::unique_ptr<OdDbDatabase> MakeDrawing(int others) {
   bt->close();
   AddLine(ms, 0, 0, kWallLength, 0, L"WALL");
   AddLine(ms, 0, 150, kWallLength, 150, L"WALL");
+  const int rooms = (others + 3) / 4;
+  const int perRow = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rooms)))));
+  const double w = 3600.0, h = 2700.0, gap = 150.0;
   for (int i = 0; i < others; ++i) {
-    const double x = (i % 100) * 200.0, y = 1000.0 + (i / 100) * 50.0;
-    AddLine(ms, x, y, x + 150.0, y + 20.0, L"0");
+    const int room = i / 4;
+    const double x = (room % perRow) * (w + gap), y = 1000.0 + (room / perRow) * (h + gap);
+    switch (i % 4) {
+      case 0: AddLine(ms, x, y, x + w, y, L"0"); break;
+      case 1: AddLine(ms, x + w, y, x + w, y + h, L"0"); break;
+      case 2: AddLine(ms, x + w, y + h, x, y + h, L"0"); break;
+      default: AddLine(ms, x, y + h, x, y, L"0"); break;
+    }
   }
   ms->close();
   return db;
@@ -122,10 +136,14 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 void BM_DetailDrawnAndUndone(benchmark::State& state) {
   const std::string folder = TemplateFolder();
-  std::unique_ptr<OdDbDatabase> db = MakeDrawing(10000);
+  std::unique_ptr<OdDbDatabase> db = MakeDrawing(static_cast<int>(state.range(0)));
   oddbHostApplicationServices()->setWorkingDatabase(db.get());
   KelDrawCtrl ctrl;
   Fill(ctrl, folder);
+  // One detail before the clock starts: what a drawing builds once, on its
+  // first selection, is not the cost of a detail.
+  if (DrawDetail(ctrl, 1000.0)) gcedCommand(RTSTR, L"_u", 0);
+  EditorRecorder::Instance().Clear();
   for (auto _ : state) {
     if (!DrawDetail(ctrl, 1000.0)) {
       fprintf(stderr, "%s\n", EditorRecorder::Instance().Transcript().ToUtf8().c_str());
@@ -137,7 +155,7 @@ void BM_DetailDrawnAndUndone(benchmark::State& state) {
   }
   oddbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
-BENCHMARK(BM_DetailDrawnAndUndone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailDrawnAndUndone)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // 1,000 details along one wall: the CPU time of the first and the last
 // hundred, and their ratio.

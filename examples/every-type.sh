@@ -45,9 +45,9 @@ placement() {
 }
 
 failed=0
-for spec in "$@"; do
-  type=${spec%%:*}
-  variant=${spec#"$type"}
+for want in "$@"; do
+  type=${want%%:*}
+  variant=${want#"$type"}
   variant=${variant#:}
   letter=${type:0:1}
   name=$type${variant:+-$variant}

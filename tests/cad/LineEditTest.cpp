@@ -371,4 +371,47 @@ TEST_F(LineEditTest, WrappersSendTheirCommandLists) {
   Rec().ClearForcedResults();
 }
 
+// Among many other lines, the break and the join still reach every line
+// lying exactly on the wall line, whatever its layer (frozen included), and
+// leave alone lines that only overlap it or lie just off it.
+TEST_F(LineEditTest, BreakAndJoinReachEveryCoincidentLineAmongMany) {
+  AddLayer(L"FROZEN", /*frozen=*/true);
+  for (int i = 0; i < 3000; ++i)
+    AddLine((i % 60) * 300.0 - 9000, 500.0 + (i / 60) * 200.0, (i % 60) * 300.0 - 8800, 500.0 + (i / 60) * 200.0);
+  AddLine(0, 0, 1000, 0, L"KABE");
+  AddLine(0, 0, 1000, 0, L"OTHER");
+  AddLine(0, 0, 1000, 0, L"FROZEN");
+  AddLine(0, 1e-11, 1000, -1e-11, L"OTHER");  // within the point tolerance: the same line
+  AddLine(-500, 0, 1500, 0, L"OTHER");        // overlaps it: another line
+  AddLine(0, 1e-6, 1000, 1e-6, L"OTHER");     // just off it: another line
+  const size_t others = Lines().size() - 6;
+
+  CKelARXIF f;
+  double p1[3] = {0, 0, 0}, p2[3] = {1000, 0, 0}, a[3] = {400, 0, 0}, b[3] = {600, 0, 0};
+  EXPECT_EQ(f.BreakLine(p1, p2, a, b), RTNORM);
+  std::vector<Seg> kabe = Lines(L"KABE"), other = Lines(L"OTHER"), frozen = Lines(L"FROZEN");
+  ASSERT_EQ(kabe.size(), 2u);
+  ExpectSeg(kabe[0], 0, 0, 400, 0, "near piece");
+  ExpectSeg(kabe[1], 600, 0, 1000, 0, "far piece");
+  ASSERT_EQ(frozen.size(), 2u);
+  ExpectSeg(frozen[0], 0, 0, 400, 0, "frozen copy cut");
+  ASSERT_EQ(other.size(), 6u);
+  ExpectSeg(other[0], 0, 0, 400, 0, "copy cut");
+  ExpectSeg(other[1], 0, 1e-11, 400, 0, "copy within the tolerance cut");
+  ExpectSeg(other[2], -500, 0, 1500, 0, "overlapping line whole");
+  ExpectSeg(other[3], 0, 1e-6, 1000, 1e-6, "line just off whole");
+
+  // Joined again from a window over the cut: every copy is whole again.
+  f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+  double c1[3] = {350, -10, 0}, c2[3] = {650, 10, 0};
+  EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1);
+  kabe = Lines(L"KABE");
+  frozen = Lines(L"FROZEN");
+  ASSERT_EQ(kabe.size(), 1u);
+  ExpectSeg(kabe[0], 0, 0, 1000, 0, "joined");
+  ASSERT_EQ(frozen.size(), 1u);
+  ExpectSeg(frozen[0], 0, 0, 1000, 0, "frozen copy joined");
+  EXPECT_EQ(Lines().size(), others + 6);
+}
+
 }  // namespace

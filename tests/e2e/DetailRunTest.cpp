@@ -88,7 +88,7 @@ const Case kCases[] = {
        ExpectAsOpened(r.drawing);
        EXPECT_TRUE(Contains(r.out, "\n 不正な値が入力されました : \n")) << r.out;
      }},
-    {"NRuleShowsItsMessageAndTheSheetAgain", "DUZUZADER\nE5\nset Ｌ1 60\nset Ｌ2 60\nok\ncancel\n",
+    {"NRuleShowsItsMessageAndTheSheetAgain", "DUZUZADER\nE5\nset Ｌ1 80\nset Ｌ2 60\nok\ncancel\n",
      [](const GcadRun& r) {
        ExpectAsOpened(r.drawing);
        EXPECT_TRUE(Contains(r.out, "\n Ｎ＞＝Ｌ１＋Ｌ２になるように設定してください : \n")) << r.out;

@@ -118,7 +118,7 @@ double SpreadAlongWall(const std::vector<const Entity*>& lines, double angleDeg)
 
 // The one detail of a drawing, whole: its group named and described by the
 // same handle text, its record, its fitting on the fitting layer (where it
-// has one) with no line of no length.
+// has one), and no line of no length on any of its layers.
 const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   EXPECT_EQ(r.code, 0) << r.out;
   if (r.code != 0) return nullptr;
@@ -128,10 +128,15 @@ const Group* CheckDetail(const GcadRun& r, const std::string& type) {
   const Group* found = OnlyDetail(d, type, r.out);
   if (!found) return nullptr;
   const Group& g = *found;
+  for (const std::string& h : g.members) {
+    const Entity* e = d.ByHandle(h);
+    if (e && e->type == "LINE") {
+      EXPECT_GT(e->start.distanceTo(e->end), 1e-6)
+          << "a line of no length on " << e->layer << " at " << e->start.x << "," << e->start.y;
+    }
+  }
   if (kNothingOnTheFittingLayer.count(type)) return &g;
   EXPECT_FALSE(d.MembersOn(g, "KEL_FITTING").empty()) << "no fitting drawn";
-  for (const Entity* e : FittingLines(d, g))
-    EXPECT_GT(e->start.distanceTo(e->end), 1e-6) << "a fitting line of no length at " << e->start.x << "," << e->start.y;
   return &g;
 }
 

@@ -6,11 +6,17 @@ and the wall lines around it, in the colours of their layers.
     tools/contactsheet/contact_sheet.py OUT.svg DRAWING.dxf...
 
 The drawings are those examples/every-type.sh writes (one detail each, the
-file named after the type); a drawing without a detail gets a cell that
-says so. Needs ezdxf only; turn the sheet into a PNG with rsvg-convert.
+file named after the type), put in the order of the types (A1, A2, ...
+A11, then C, E, F, G, H); a drawing without a detail gets a cell that says
+so. Needs ezdxf only; turn the sheet into a PNG with rsvg-convert. The
+sheet of docs/ is remade after a build with
+
+    examples/every-type.sh out/every-type
+    tools/contactsheet/contact_sheet.py docs/types.svg out/every-type/*.dxf
 """
 import math
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
@@ -110,10 +116,16 @@ def cell(doc, name, x, y, out):
     out.append("</g></g>")
 
 
+def type_order(path):
+    name = os.path.splitext(os.path.basename(path))[0]
+    m = re.match(r"([A-Z])(\d+)(.*)", name)
+    return (m.group(1), int(m.group(2)), m.group(3)) if m else (name, 0, "")
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit("usage: contact_sheet.py OUT.svg DRAWING.dxf...")
-    files = argv[2:]
+    files = sorted(argv[2:], key=type_order)
     rows = (len(files) + COLUMNS - 1) // COLUMNS
     width, height = COLUMNS * CELL_W, rows * CELL_H
     out = ['<?xml version="1.0" encoding="UTF-8"?>',

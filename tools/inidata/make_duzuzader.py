@@ -37,10 +37,10 @@ FRAMES = {("A", n) for n in (5, 20, 31, 34)} | {("C", n) for n in (5, 23, 24)}
 SAMPLES = {
     ("A", 11): dict(H="100"),
     ("C", 11): dict(W="3400", H="100"),
-    ("E", 4): dict(W1="-9", H="120", FINISH="1"),
+    ("E", 4): dict(W1="-9", H="120"),
     ("E", 6): dict(H="120"),
-    ("F", 14): dict(H="3000", W1="-9", L4="25", T3="10", T6="15"),
-    ("G", 3): dict(W1="-9", L4="10"),
+    ("F", 14): dict(H="3000", W1="-9"),
+    ("G", 3): dict(W1="-9"),
     ("H", 1): dict(W1="-9"),
     ("H", 2): dict(W1="-9", W2="-9"),
 }
@@ -64,6 +64,8 @@ def ace(letter, n):
         # H is how deep the frame reaches into the wall.
         v["H"] = "100"
     if letter == "E":
+        # The example places E types in the wall finished on both faces.
+        v["FINISH"] = "1"
         # H is how deep the jambs reach into the wall.
         v.update(W="800", H="120", N="100", C="-9", T3="-9", T4="-9")
         if n in (2, 4, 7, 9):
@@ -71,7 +73,7 @@ def ace(letter, n):
         if n in (3, 4, 5):
             v["T4"] = "-1"
         if n in (5, 10):
-            v.update(W="900", L1="40", L2="60", H1="-1")
+            v.update(W="900", L1="25", L2="60", H1="-1")
         if n in (25, 26):
             v.update(W="900", H="2000", G="-9", T1="-9", T2="-9")
             # The opening's edges: E25 chamfers L2 at each face with the body
@@ -95,13 +97,20 @@ def fgh(letter, n):
     if letter == "F" and n in (6, 7):
         v["H1"] = "400"
     if letter == "F":
-        # F14's wall allowances for every F, so that the jamb stands beside
-        # the wall's end; numbers 1 to 9, whose frame is 20 deeper, reach 20
-        # further.
-        v.update(L4="45" if n <= 9 else "25", T3="10", T6="15")
+        # The wall's end meets the frame's outer face: the body is cut back by
+        # the frame depth (L4; 20 more for F1 to F9) and the far face by it
+        # less the lining G (t6); t3 gives the end of the return its tick.
+        depth = 45 if n <= 9 else 25
+        lining = 0 if n in (6, 7, 9, 16, 18) else 10
+        v.update(L4=str(depth), T6=str(depth - lining), T3="10")
     if letter == "G":
-        # G3's allowance for every G: the lining stands in the opening.
-        v.update(D1="60", L3="-9", T6="-9", L4="10")
+        v.update(D1="60", L3="-9", T6="-9")
+        # The wall's end stands 10 off the frame, whose lining G fills that
+        # on the inside; the sliding types' frame is 20 deeper (t6).
+        depth = 20 if n in (1, 2, 6, 7) else 0
+        v.update(L4=str(depth + 10))
+        if depth:
+            v["T6"] = str(depth)
     if letter == "H":
         v.update(H="2000", W1="800", D="120", L1="30", L2="30", L3="-9", L5="20", T2="-9", T6="10",
                  N1="2", N2="-9")
@@ -110,8 +119,12 @@ def fgh(letter, n):
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
         if n in (9, 10):
-            # The three-sided frames: W1 is the head beyond the opening.
-            v["W1"] = "40"
+            # The three-sided frames: W1 is the head beyond the opening, which
+            # stands t1 off the wall's end.
+            v.update(W1="40", T1="5")
+        if n == 13:
+            # The wooden frame stands t5 off the wall at both ends.
+            v["T5"] = "5"
         if n in (11, 12):
             # The far return of an opening: an edit of type H redraws it 40 deep
             # whatever the sheet says, so the first drawing agrees with it. D1

@@ -432,7 +432,9 @@ def fgh_template(name, typ, values, count):
         transom = number in (6, 7)
         main = V("H") - V("H1") if transom else V("H")
         parts = [main / count] * count
-        ys = section(s, V("D"), [25] + parts + ([V("H1")] if transom else []))
+        # Types F1 to F9 have a frame 20 deeper than the others.
+        jamb = 45 if number <= 9 else 25
+        ys = section(s, V("D"), [jamb] + parts + ([V("H1")] if transom else []))
         for i, part in enumerate(parts):
             if shape == "hung":
                 hung_sashes(s, ys[i + 1], ys[i + 2], part)
@@ -440,19 +442,21 @@ def fgh_template(name, typ, values, count):
                 sashes(s, ys[i + 1], ys[i + 2], part, shape, "HIDDEN" if number == 14 else None)
         if transom:
             sashes(s, ys[-2], ys[-1], V("H1"), (50,))
-        along = V("H") + 25
+        along = V("H") + jamb
     elif letter == "G":
         h = s.n(V("H"))
-        section(s, V("D"), [10, V("H") - 10, 35], cross=(0, 2, 3))
+        # The sliding types have a frame 20 deeper than the others.
+        sill = 30 if number in G_SLIDING else 10
+        section(s, V("D"), [sill, V("H") - 10, 35], cross=(0, 2, 3))
         if number in G_SLIDING:
-            x, _ = s.run(0, 10, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
-            s.line(x, 10, x + 40, 10, "DEFPOINTS")
+            x, _ = s.run(0, sill, 1, 0, V("D1") - 20, "DEFPOINTS", at=0.4)
+            s.line(x, sill, x + 40, sill, "DEFPOINTS")
             for xs in (x, x + 40):
-                s.run(xs, 10, 0, 1, V("H") - 20, at=0.3)
+                s.run(xs, sill, 0, 1, V("H") - 20, at=0.3)
         else:
-            x, _ = s.run(0, 10, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
-            s.run(x, 10, 0, 1, V("H") - 20, at=0.3)
-        along = V("H") + 35
+            x, _ = s.run(0, sill, 1, 0, V("D1"), "DEFPOINTS", at=0.4)
+            s.run(x, sill, 0, 1, V("H") - 20, at=0.3)
+        along = V("H") + 25 + sill
     elif number >= 9:
         # A frame on three sides: the opening H from the origin and the head
         # W1 beyond it, the lengths the drawing code cuts the wall for.

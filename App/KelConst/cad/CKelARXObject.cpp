@@ -1,5 +1,6 @@
 #include "CKelARXObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,20 @@ OdDbBlockTableRecord* OpenModelSpaceForWrite() {
   if (pTable->getAt(ODDB_MODEL_SPACE, pModel, OdDb::kForWrite) != eOk) pModel = nullptr;
   pTable->close();
   return pModel;
+}
+
+// Appends the entities of model space that may lie on the segment a-b (its
+// ends within the point tolerance included), from the drawing's spatial
+// index rather than a walk of the whole drawing; false when they cannot be had.
+bool AddEntitiesNear(OdDbBlockTableRecord* pModel, const double a[3], const double b[3],
+                     std::vector<OdDbObjectId>& ids) {
+  const double tol = 2.0 * OdGeContext::gTol.equalPoint();
+  const OdGePoint3d lo(std::min(a[0], b[0]) - tol, std::min(a[1], b[1]) - tol, 0.0);
+  const OdGePoint3d hi(std::max(a[0], b[0]) + tol, std::max(a[1], b[1]) + tol, 0.0);
+  std::vector<OdDbObjectId> near;
+  if (pModel->entityIdsMeeting(lo, hi, near) != eOk) return false;
+  ids.insert(ids.end(), near.begin(), near.end());
+  return true;
 }
 
 enum BreakAction { kNothing, kTrimStart, kTrimEnd, kSplit };
@@ -134,17 +149,19 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
 
   OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();
   if (!pModel) return RTNORM;
-  OdDbBlockTableRecordIterator* pIter = nullptr;
-  if (pModel->newIterator(pIter, true, true) != eOk || !pIter) {
+  // Only lines lying where this one lies can be it; pieces split off below
+  // are not among them.
+  std::vector<OdDbObjectId> candidates;
+  if (!AddEntitiesNear(pModel, p1, p2, candidates)) {
     pModel->close();
     return RTNORM;
   }
 
   const OdGePoint3d ptStart = PlanPoint(p1);
   const OdGePoint3d ptEnd = PlanPoint(p2);
-  for (pIter->start(true, true); !pIter->done(); pIter->step(true, true)) {
+  for (const OdDbObjectId& id : candidates) {
     OdDbEntity* pEntity = nullptr;
-    if (pIter->getEntity(pEntity, OdDb::kForWrite) != eOk || !pEntity) continue;
+    if (oddbOpenObject(pEntity, id, OdDb::kForWrite) != eOk || !pEntity) continue;
     OdDbLine* pLine = pEntity->isA() == OdDbLine::desc() ? static_cast<OdDbLine*>(pEntity) : nullptr;
     if (pLine && pLine->startPoint().isEqualTo(ptStart, OdGeContext::gTol) &&
         pLine->endPoint().isEqualTo(ptEnd, OdGeContext::gTol)) {
@@ -183,7 +200,6 @@ int CKelARXObject::BreakLine(const double p1[3], const double p2[3], const doubl
     }
     pEntity->close();
   }
-  delete pIter;
   pModel->close();
   return RTNORM;
 }
@@ -244,15 +260,21 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
 
   OdDbBlockTableRecord* pModel = OpenModelSpaceForWrite();
   if (!pModel) return nFailed;
-  OdDbBlockTableRecordIterator* pIter = nullptr;
-  if (pModel->newIterator(pIter, true, true) != eOk || !pIter) {
+  // The lines to change lie where the selected ones lie.
+  std::vector<OdDbObjectId> candidates;
+  bool bFound = true;
+  for (const MergeLine& rec : lines)
+    if (rec.nTarget != -2) bFound = bFound && AddEntitiesNear(pModel, rec.start, rec.end, candidates);
+  if (!bFound) {
     pModel->close();
     return nFailed;
   }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::vector<char> joined(lines.size(), 0);
-  for (pIter->start(true, true); !pIter->done(); pIter->step(true, true)) {
+  for (const OdDbObjectId& id : candidates) {
     OdDbEntity* pEntity = nullptr;
-    if (pIter->getEntity(pEntity, OdDb::kForWrite) != eOk || !pEntity) continue;
+    if (oddbOpenObject(pEntity, id, OdDb::kForWrite) != eOk || !pEntity) continue;
     if (pEntity->isA() == OdDbLine::desc()) {
       OdDbLine* pLine = static_cast<OdDbLine*>(pEntity);
       const OdGePoint3d s = pLine->startPoint();
@@ -278,7 +300,6 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
     }
     pEntity->close();
   }
-  delete pIter;
   pModel->close();
   for (size_t k = 0; k < lines.size(); ++k)
     if (lines[k].nTarget != -2 && !joined[k]) return RTERROR;

@@ -13,4 +13,6 @@ class DbStub {
   OdDbObject* m_object = nullptr;  // owned by the database; null once its creation was undone
   int m_readers = 0;
   bool m_writer = false;
+  bool m_spatialDirty = false;  // to be looked at again by the spatial index
+  uint32_t m_spatial = 0;       // its entry in the spatial index + 1; 0 = none
 };

@@ -33,6 +33,7 @@ OdResult OdDbBlockTableRecord::appendOdDbEntity(OdDbObjectId& id, OdDbEntity* en
   if (ent->layerId().isNull()) ent->setLayer(db->clayer());
   id = db->dbAddObject(ent, objectId());
   m_entities.push_back(id);
+  if (objectId() == db->modelSpaceId()) db->dbSpatialIndex().appended(id.stub(), m_entities.size() - 1);
   if (db->journal().isRecording()) {
     OdDbObjectId self = objectId();
     db->journal().record([self]() {
@@ -42,6 +43,27 @@ OdResult OdDbBlockTableRecord::appendOdDbEntity(OdDbObjectId& id, OdDbEntity* en
   }
   id.stub()->m_writer = true;
   db->dbCountOpen(1);
+  return eOk;
+}
+
+void OdDbBlockTableRecord::dbAppendId(OdDbObjectId id) {
+  m_entities.push_back(id);
+  OdDbDatabase* db = database();
+  if (db && objectId() == db->modelSpaceId()) db->dbSpatialIndex().appended(id.stub(), m_entities.size() - 1);
+}
+
+OdResult OdDbBlockTableRecord::entityIdsMeeting(const OdGePoint3d& lo, const OdGePoint3d& hi,
+                                                std::vector<OdDbObjectId>& ids) const {
+  ids.clear();
+  if (DbTestFaults().iteratorFails) return eForcedFailure;
+  OdDbDatabase* db = database();
+  if (db && objectId() == db->modelSpaceId()) {
+    db->dbSpatialIndex().search(*db, lo.x, lo.y, hi.x, hi.y, ids);
+    return eOk;
+  }
+  // Other blocks are small: every entity is a candidate.
+  for (const OdDbObjectId& id : m_entities)
+    if (id.isValid() && !id.isErased()) ids.push_back(id);
   return eOk;
 }
 

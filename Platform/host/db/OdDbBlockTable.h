@@ -41,7 +41,14 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   OdResult newIterator(OdDbBlockTableRecordIterator*& it, bool atBeginning = true, bool skipDeleted = true) const;
   // Every entity ever appended, erased ones included, in order.
   const std::vector<OdDbObjectId>& entityIds() const { return m_entities; }
-  void dbAppendId(OdDbObjectId id) { m_entities.push_back(id); }
+  // Entities that are not erased and whose extents may meet the rectangle
+  // [lo, hi] of the plan (border included), in order: every one that meets
+  // it, perhaps a few more near it, so callers test the geometry themselves.
+  // Model space answers from the database's spatial index, in time that
+  // depends on what is near, and leaves out entities without extents (they
+  // are never inside, crossing or near anything); other blocks give all.
+  OdResult entityIdsMeeting(const OdGePoint3d& lo, const OdGePoint3d& hi, std::vector<OdDbObjectId>& ids) const;
+  void dbAppendId(OdDbObjectId id);
   void dbPopId() { m_entities.pop_back(); }
 
  protected:

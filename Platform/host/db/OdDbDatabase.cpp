@@ -271,6 +271,7 @@ OdDbObjectId OdDbDatabase::dbAddObject(OdDbObject* obj, OdDbObjectId owner, OdDb
   if (m_journal.isRecording()) {
     // Taking back a creation removes the object; its handle stays used.
     m_journal.record([s]() {
+      s->m_db->dbSpatialIndex().touched(s);
       delete s->m_object;
       s->m_object = nullptr;
       s->m_readers = 0;
@@ -287,6 +288,7 @@ void OdDbDatabase::dbBeforeChange(DbStub* stub) {
   m_journal.record(
       [stub, snap]() {
         if (stub->m_object) stub->m_object->restoreState(*snap);
+        stub->m_db->dbSpatialIndex().touched(stub);
       },
       stub);
 }
@@ -309,6 +311,8 @@ void OdDbDatabase::dbSetFixedIds(OdDbObjectId blockTable, OdDbObjectId layerTabl
 }
 
 void OdDbDatabase::dbSwap(OdDbDatabase& other) {
+  m_spatialIndex.drop();
+  other.m_spatialIndex.drop();
   std::swap(m_stubs, other.m_stubs);
   std::swap(m_byHandle, other.m_byHandle);
   std::swap(m_nextHandle, other.m_nextHandle);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DbObjectHeap.h"
+#include "DbSpatialIndex.h"
 #include "DbStub.h"
 #include "DbUcs.h"
 #include "Journal.h"
@@ -76,6 +77,8 @@ class OdDbDatabase {
   void setUcs(const DbUcs& ucs);  // journalled
 
   DbJournal& journal() { return m_journal; }
+  // Where model space's entities lie (see OdDbBlockTableRecord::entityIdsMeeting).
+  DbSpatialIndex& dbSpatialIndex() { return m_spatialIndex; }
   // Objects open right now (tests check that everything opened is closed).
   int openObjectCount() const { return m_openCount; }
   uint64_t handseed() const { return m_nextHandle; }
@@ -130,6 +133,7 @@ class OdDbDatabase {
   OdDbObjectId m_clayer;
   DbUcs m_ucs;
   DbJournal m_journal;
+  DbSpatialIndex m_spatialIndex;  // refers to stubs: declared after them, so gone first
   int m_openCount = 0;
   DbRawItems m_fileHeader;
   std::vector<std::pair<std::string, DbRawItems>> m_fileSections;

@@ -6,11 +6,61 @@
 
 ODDB_DEFINE_MEMBERS(OdDbDictionary, L"DICTIONARY", OdDbObject)
 
+namespace {
+
+std::wstring NameKey(const wchar_t* name) {
+  std::wstring key(name);
+  for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
+  return key;
+}
+
+}  // namespace
+
+void OdDbDictionary::restoreState(const OdDbObject& s) {
+  *this = static_cast<const OdDbDictionary&>(s);
+  m_indexed = false;
+}
+
 long OdDbDictionary::find(const wchar_t* name) const {
   if (!name) return -1;
-  for (size_t i = 0; i < m_entries.size(); ++i)
-    if (DbSameName(m_entries[i].first, name)) return static_cast<long>(i);
-  return -1;
+  if (!m_indexed) {
+    m_byName.clear();
+    m_dupes = false;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+      m_dupes = !m_byName.emplace(NameKey(m_entries[i].first.c_str()), i).second || m_dupes;
+    m_indexed = true;
+  }
+  auto it = m_byName.find(NameKey(name));
+  return it == m_byName.end() ? -1 : static_cast<long>(it->second);
+}
+
+void OdDbDictionary::dbAddEntry(const std::wstring& name, OdDbObjectId id) {
+  m_entries.emplace_back(name, id);
+  m_indexed = false;
+}
+
+// The index follows an insertion or removal by moving the places after it,
+// rather than being made again.
+void OdDbDictionary::insertAt(size_t i, const std::wstring& name, OdDbObjectId id) {
+  m_entries.insert(m_entries.begin() + static_cast<long>(i), std::make_pair(name, id));
+  if (!m_indexed) return;
+  if (m_dupes) {
+    m_indexed = false;
+    return;
+  }
+  for (auto& kv : m_byName)
+    if (kv.second >= i) ++kv.second;
+  if (!m_byName.emplace(NameKey(name.c_str()), i).second) m_indexed = false;
+}
+
+void OdDbDictionary::eraseAt(size_t i) {
+  if (m_indexed && m_dupes) m_indexed = false;
+  if (m_indexed) {
+    m_byName.erase(NameKey(m_entries[i].first.c_str()));
+    for (auto& kv : m_byName)
+      if (kv.second > i) --kv.second;
+  }
+  m_entries.erase(m_entries.begin() + static_cast<long>(i));
 }
 
 bool OdDbDictionary::has(const wchar_t* name) const { return find(name) >= 0; }
@@ -55,7 +105,7 @@ OdResult OdDbDictionary::setAt(const wchar_t* name, OdDbObject* value, OdDbObjec
   OdDbDatabase* db = database();
   if (!db) return eNotInDatabase;
   if (value->isDBRO() && value->database() != db) return eInvalidInput;
-  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  if (!isWriteEnabled()) return eNotOpenForWrite;
   if (value->isDBRO()) {
     id = value->objectId();
   } else {
@@ -63,11 +113,27 @@ OdResult OdDbDictionary::setAt(const wchar_t* name, OdDbObject* value, OdDbObjec
     id.stub()->m_writer = true;
     db->dbCountOpen(1);
   }
+  // Journalled entry by entry: a snapshot of a dictionary of many groups
+  // would cost as much as the dictionary at every change.
   const long i = find(name);
-  if (i >= 0)
+  const bool journal = isDBRO() && db->journal().isRecording();
+  DbStub* self = stub();
+  if (i >= 0) {
+    const OdDbObjectId old = m_entries[i].second;
     m_entries[i].second = id;
-  else
+    if (journal)
+      db->journal().record([self, i, old]() {
+        if (OdDbDictionary* d = OdDbDictionary::cast(self->m_object)) d->m_entries[i].second = old;
+      });
+  } else {
+    const size_t at = m_entries.size();
     m_entries.emplace_back(name, id);
+    if (m_indexed) m_byName.emplace(NameKey(name), at);
+    if (journal)
+      db->journal().record([self, at]() {
+        if (OdDbDictionary* d = OdDbDictionary::cast(self->m_object)) d->eraseAt(at);
+      });
+  }
   return eOk;
 }
 
@@ -81,8 +147,17 @@ OdResult OdDbDictionary::remove(const wchar_t* name, OdDbObjectId& removedId) {
   if (HostCallFaults::Instance().Fails(HostCall::kDictionary)) return eOutOfMemory;
   const long i = find(name);
   if (i < 0) return eKeyNotFound;
-  if (!assertWriteEnabled()) return eNotOpenForWrite;
+  if (!isWriteEnabled()) return eNotOpenForWrite;
   removedId = m_entries[i].second;
-  m_entries.erase(m_entries.begin() + i);
+  const std::wstring name0 = m_entries[i].first;
+  eraseAt(static_cast<size_t>(i));
+  OdDbDatabase* db = database();
+  if (isDBRO() && db && db->journal().isRecording()) {
+    DbStub* self = stub();
+    const OdDbObjectId id = removedId;
+    db->journal().record([self, i, name0, id]() {
+      if (OdDbDictionary* d = OdDbDictionary::cast(self->m_object)) d->insertAt(static_cast<size_t>(i), name0, id);
+    });
+  }
   return eOk;
 }

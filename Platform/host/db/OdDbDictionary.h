@@ -3,6 +3,8 @@
 // group dictionary.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,9 +12,11 @@
 
 class OdDbDictionary : public OdDbObject {
   ODDB_DECLARE_MEMBERS(OdDbDictionary)
-  ODDB_DECLARE_STATE(OdDbDictionary)
 
  public:
+  OdDbObject* cloneState() const override { return new OdDbDictionary(*this); }
+  void restoreState(const OdDbObject& s) override;
+
   OdDbDictionary() = default;
 
   bool has(const wchar_t* name) const;
@@ -38,7 +42,7 @@ class OdDbDictionary : public OdDbObject {
     m_hardOwner = hardOwner;
     m_cloning = cloning;
   }
-  void dbAddEntry(const std::wstring& name, OdDbObjectId id) { m_entries.emplace_back(name, id); }
+  void dbAddEntry(const std::wstring& name, OdDbObjectId id);
 
  protected:
   OdDbDictionary(const OdDbDictionary&) = default;
@@ -46,7 +50,14 @@ class OdDbDictionary : public OdDbObject {
 
  private:
   long find(const wchar_t* name) const;
+  void insertAt(size_t i, const std::wstring& name, OdDbObjectId id);
+  void eraseAt(size_t i);
   std::vector<std::pair<std::wstring, OdDbObjectId>> m_entries;
+  // Upper-case name -> place of its first entry, so that a drawing with many
+  // groups finds a name at once; made when first needed.
+  mutable std::unordered_map<std::wstring, size_t> m_byName;
+  mutable bool m_indexed = false;
+  mutable bool m_dupes = false;  // a name is there twice (read from a file): the index is made again on removals
   bool m_hardOwner = false;
   int m_cloning = 1;
 };

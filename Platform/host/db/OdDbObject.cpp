@@ -85,6 +85,7 @@ OdResult OdDbObject::close() {
   if (!m_stub) return eNotInDatabase;
   if (m_stub->m_writer) {
     m_stub->m_writer = false;
+    m_stub->m_db->dbSpatialIndex().touched(m_stub);
   } else if (m_stub->m_readers > 0) {
     --m_stub->m_readers;
   } else {
@@ -111,6 +112,7 @@ OdResult OdDbObject::upgradeOpen() {
   if (onLockedLayer(this)) return eOnLockedLayer;
   m_stub->m_readers = 0;
   m_stub->m_writer = true;
+  m_stub->m_db->dbSpatialIndex().touched(m_stub);
   return eOk;
 }
 
@@ -303,6 +305,7 @@ OdResult oddbOpenOdDbObject(OdDbObject*& p, OdDbObjectId id, OdDb::OpenMode mode
     if (s->m_readers > 0) return eWasOpenedForRead;
     if (onLockedLayer(s->m_object)) return eOnLockedLayer;
     s->m_writer = true;
+    s->m_db->dbSpatialIndex().touched(s);
   } else {
     ++s->m_readers;
   }

@@ -126,6 +126,22 @@ std::vector<OdDbObjectId> Entities() {
   return out;
 }
 
+std::vector<OdDbObjectId> EntitiesNear(const OdGePoint3d& lo, const OdGePoint3d& hi) {
+  std::vector<OdDbObjectId> out;
+  OdDbDatabase* db = Db();
+  OdDbBlockTable* table = nullptr;
+  if (!db || db->getBlockTable(table, OdDb::kForRead) != eOk || !table) return out;
+  OdDbBlockTableRecord* ms = nullptr;
+  OdResult r = table->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
+  table->close();
+  if (r != eOk || !ms) return out;
+  ms->close();
+  // The host's own search: the test hook that fails a block's walks is for
+  // the plug-in's.
+  db->dbSpatialIndex().search(*db, lo.x, lo.y, hi.x, hi.y, out);
+  return out;
+}
+
 OdDbObjectId LastEntity() {
   OdDbDatabase* db = Db();
   return db ? db->lastEntity() : OdDbObjectId();

@@ -16,6 +16,10 @@ bool HasDatabase();
 
 // Model-space entities that are not erased, in creation order.
 std::vector<OdDbObjectId> Entities();
+// Model-space entities that are not erased and may lie in or near the plan
+// rectangle [lo, hi] (world), in creation order: every one whose extents meet
+// it, perhaps a few more; the caller tests the geometry.
+std::vector<OdDbObjectId> EntitiesNear(const OdGePoint3d& lo, const OdGePoint3d& hi);
 // The newest entity that is not erased, or null.
 OdDbObjectId LastEntity();
 bool IsErased(OdDbObjectId id);

@@ -55,7 +55,7 @@ void SelectionSet::AddWindow(const double* c1, const double* c2, bool crossing) 
   OdGePoint3d lo(std::min(w1.x, w2.x), std::min(w1.y, w2.y), 0.0);
   OdGePoint3d hi(std::max(w1.x, w2.x), std::max(w1.y, w2.y), 0.0);
   std::vector<OdDbObjectId> hits;
-  for (const OdDbObjectId& id : EditorDrawing::Entities()) {
+  for (const OdDbObjectId& id : EditorDrawing::EntitiesNear(lo, hi)) {
     if (!Selectable(id)) continue;
     if (crossing ? EditorDrawing::CrossesWindow(id, lo, hi) : EditorDrawing::InsideWindow(id, lo, hi))
       hits.push_back(id);
@@ -91,7 +91,8 @@ OdDbObjectId SelectionPick(const double* point) {
   OdGePoint3d p = Ucs::ToWorld(point);
   const double aperture = EditorRecorder::Instance().PickAperture();
   OdDbObjectId best;
-  for (const OdDbObjectId& id : EditorDrawing::Entities()) {
+  const OdGePoint3d lo(p.x - aperture, p.y - aperture, 0.0), hi(p.x + aperture, p.y + aperture, 0.0);
+  for (const OdDbObjectId& id : EditorDrawing::EntitiesNear(lo, hi)) {
     if (!Selectable(id) || EditorDrawing::DistanceTo(id, p) > aperture) continue;
     if (best.isNull() || ByCreation(best, id)) best = id;
   }
