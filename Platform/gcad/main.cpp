@@ -133,9 +133,6 @@ class LineSource : public EditorInputSource {
     return true;
   }
   int LineNo() const { return m_lineNo; }
-  // The input ended in a run of bytes without a line end that holds a NUL
-  // byte (a binary file, /dev/zero): reading stopped there.
-  bool NotText() const { return m_notText; }
 
  private:
   enum class Read { kLine, kNotText, kEnd };
@@ -177,6 +174,7 @@ class LineSource : public EditorInputSource {
     return nul ? Read::kNotText : Read::kLine;
   }
 
+  // A NUL byte and no line end went on past the longest line: the input has ended.
   bool m_notText = false;
   std::istream& m_in;
   bool m_echo;
