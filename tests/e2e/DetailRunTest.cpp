@@ -221,7 +221,9 @@ class CodedTypes : public DetailRunTest, public ::testing::WithParamInterface<Co
   // The one detail of a drawing, with its record on one of its own entities.
   static const Group* TheDetail(const GcadRun& r, const std::string& type) {
     const Group* g = OnlyDetail(r.drawing, type, r.out);
-    if (g) EXPECT_EQ(r.drawing.RecordOf(*g).size(), 50u);
+    if (g) {
+      EXPECT_EQ(r.drawing.RecordOf(*g).size(), 50u);
+    }
     return g;
   }
 
