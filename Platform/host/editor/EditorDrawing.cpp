@@ -105,6 +105,17 @@ bool WithLayer(const CString& name, OdDb::OpenMode mode, const std::function<boo
   return ok;
 }
 
+// Model space open for reading, or null when there is no drawing or it
+// cannot be opened.
+OdDbBlockTableRecord* OpenModelSpace(OdDbDatabase* db) {
+  OdDbBlockTable* table = nullptr;
+  if (!db || db->getBlockTable(table, OdDb::kForRead) != eOk || !table) return nullptr;
+  OdDbBlockTableRecord* ms = nullptr;
+  OdResult r = table->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
+  table->close();
+  return r == eOk ? ms : nullptr;
+}
+
 }  // namespace
 
 namespace EditorDrawing {
@@ -113,13 +124,8 @@ bool HasDatabase() { return Db() != nullptr; }
 
 std::vector<OdDbObjectId> Entities() {
   std::vector<OdDbObjectId> out;
-  OdDbDatabase* db = Db();
-  OdDbBlockTable* table = nullptr;
-  if (!db || db->getBlockTable(table, OdDb::kForRead) != eOk || !table) return out;
-  OdDbBlockTableRecord* ms = nullptr;
-  OdResult r = table->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
-  table->close();
-  if (r != eOk || !ms) return out;
+  OdDbBlockTableRecord* ms = OpenModelSpace(Db());
+  if (!ms) return out;
   for (const OdDbObjectId& id : ms->entityIds())
     if (id.isValid() && !id.isErased()) out.push_back(id);
   ms->close();
@@ -129,12 +135,8 @@ std::vector<OdDbObjectId> Entities() {
 std::vector<OdDbObjectId> EntitiesNear(const OdGePoint3d& lo, const OdGePoint3d& hi) {
   std::vector<OdDbObjectId> out;
   OdDbDatabase* db = Db();
-  OdDbBlockTable* table = nullptr;
-  if (!db || db->getBlockTable(table, OdDb::kForRead) != eOk || !table) return out;
-  OdDbBlockTableRecord* ms = nullptr;
-  OdResult r = table->getAt(ODDB_MODEL_SPACE, ms, OdDb::kForRead);
-  table->close();
-  if (r != eOk || !ms) return out;
+  OdDbBlockTableRecord* ms = OpenModelSpace(db);
+  if (!ms) return out;
   ms->close();
   // The host's own search: the test hook that fails a block's walks is for
   // the plug-in's.
