@@ -35,12 +35,6 @@ std::vector<EditorAnswer> Until(int n, EditorAnswer last) {
   return a;
 }
 
-std::vector<EditorAnswer> AfterWidthCancelled() {
-  std::vector<EditorAnswer> a = Full();
-  a.insert(a.begin(), EditorAnswer::Cancel());
-  return a;
-}
-
 const FailureCase kCases[] = {
     {"NoBase", nullptr, {EditorAnswer::Cancel()}, L"基準点を取得できません",
      L"\n 基準点を取得できません : Kelvra-VEX\n", false},
@@ -77,7 +71,12 @@ const FailureCase kCases[] = {
        KelFreeFifoLater(f.m_dir / "a11-1.prm");
      },
      {}, L"入力された数値では作図できません", L"入力された数値では作図できません", false},
-    {"NegativeWidth", [](DrawFixture& f) { f.m_ctrl->m_nScreen = 1; }, AfterWidthCancelled(), L"入力された数値では作図できません", L"入力された数値では作図できません", true},
+    // A width on screen is refused before the placement is asked for.
+    {"WidthNotGiven", [](DrawFixture& f) { f.m_ctrl->m_nScreen = 1; }, {EditorAnswer::Cancel()},
+     L"入力された数値では作図できません", L"入力された数値では作図できません", false},
+    {"WidthOfTwoEqualPoints", [](DrawFixture& f) { f.m_ctrl->m_nScreen = 1; },
+     {EditorAnswer::Point(500, 20), EditorAnswer::Point(500, 20)}, L"入力された数値では作図できません",
+     L"入力された数値では作図できません", false},
     {"MissingFittingLayer", [](DrawFixture& f) { f.m_ctrl->m_arrLayers[1] = L"NOSUCH"; }, Full(),
      L"LINE作図に失敗しました", L"LINE作図に失敗しました", true},
     {"ArcNotAppended",

@@ -252,9 +252,10 @@ bool KelDrawCtrl::DrawFitting(CString* pWallGroup) {
   m_arcDrawer.m_pFacade = &m_arxif;
   SelectMode();
 
-  // A width measured on screen, like a typed one, is drawn only when it is
-  // finite and within the drawing bound; nothing is drawn yet.
-  if (!KelParamsWithinBound(m_params, KEL_ACE_PARAMS)) {
+  // A width measured on screen is checked as a typed one is, before anything
+  // is drawn: two equal points or an unfinished pick give no width.
+  const bool bBadWidth = m_nScreen == 1 && !KelIsMeasuredSize(KelParamLookup(m_params, KEL_ACE_PARAMS, L"W"));
+  if (bBadWidth || !KelParamsWithinBound(m_params, KEL_ACE_PARAMS)) {
     AfxMessageBox(KELDRAW_MSG_BAD_VALUES);
     m_arxif.Print(KELDRAW_MSG_BAD_VALUES);
     return false;

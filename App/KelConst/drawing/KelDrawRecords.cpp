@@ -41,6 +41,8 @@ bool KelParamsWithinBound(const ParameterEntry* table, int count) {
   return KelIsDrawableValue(KelParamsReach(table, count));
 }
 
+bool KelIsMeasuredSize(double dSize) { return KelIsDrawableValue(dSize) && dSize >= 1.0; }
+
 double KelParamsReach(const ParameterEntry* table, int count) {
   double dReach = 0.0;
   for (int i = 0; i < count; ++i) {

@@ -51,6 +51,11 @@ void KelFillRadianConstants();
 // reach, within the drawing bound (KelValueBound.h); a detail is not drawn
 // from any other.
 bool KelParamsWithinBound(const ParameterEntry* table, int count);
+// A width or height given by two points on screen that a detail may be drawn
+// from, as a typed one: a whole unit at least (a typed size is a whole number
+// and 0 is refused) and within the drawing bound. A pick that was not
+// finished gives no size.
+bool KelIsMeasuredSize(double dSize);
 // How far a detail may reach from its insertion point: the sum of the
 // magnitudes of its dimensions (frames and fittings are built by adding
 // them up).

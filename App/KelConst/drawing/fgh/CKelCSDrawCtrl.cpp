@@ -117,8 +117,9 @@ double CKelCSDrawCtrl::PickHeight() {
   double pt2[3] = {0, 0, 0};
   if (gcedGetPoint(nullptr, KELCS_PROMPT_HEIGHT1, pt1) != RTNORM) return -1.0;
   if (gcedGetPoint(pt1, KELCS_PROMPT_HEIGHT2, pt2) != RTNORM) return -1.0;
+  // Checked as a typed height is: two equal points give none.
   const double dHeight = Distance2D(pt1, pt2);
-  return KelIsDrawableValue(dHeight) ? dHeight : RefuseValue(-1.0);
+  return KelIsMeasuredSize(dHeight) ? dHeight : RefuseValue(-1.0);
 }
 
 double CKelCSDrawCtrl::RefuseValue(double dResult) {
