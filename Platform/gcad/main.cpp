@@ -35,8 +35,10 @@ void Usage(FILE* to) {
                "Lines starting with ; are comments. A script that cannot run to its end (unknown\n"
                "command or function, no input left, a failed dialog action) exits with 1 and saves nothing.\n"
                "At the terminal, the end of input (Ctrl-D) ends the session as the end of a script does.\n"
-               "A line holding a NUL byte is not text: it is refused with a message and the next line\n"
-               "answers the same prompt; input that goes on without a line end after one ends there.\n"
+               "A line holding a NUL byte is not text. In a script it stops the run as a line that\n"
+               "cannot answer does (exit 1, nothing saved); at the terminal it is refused with a\n"
+               "message and the next line answers the same prompt, and input that goes on without a\n"
+               "line end after one ends there.\n"
                "Example: draw a line from 0,0 to 100,200 and save the drawing:\n"
                "  printf '_line\\n0,0\\n100,200\\n\\n' | gcad --save out.dxf\n");
 }
@@ -93,12 +95,14 @@ int ParseOptions(int argc, char** argv, Options& o) {
 // The lines of the script or the terminal. Answers to prompts and command
 // lines come from the same input, in order. Lines starting with ";" are
 // comments. In a script every line taken is echoed after its prompt, as a
-// CAD host shows what was typed. A line holding a NUL byte is no text: it is
-// refused with a message, as a bad answer is, and the prompt waits for the
-// next line; nothing of the session is lost.
+// CAD host shows what was typed. A line holding a NUL byte is no text. A
+// script was not written for the prompt that meets it: it is an error that
+// stops the script there, as a line that cannot answer does. At the terminal
+// it is refused with a message and the prompt waits for the next line;
+// nothing of the session is lost.
 class LineSource : public EditorInputSource {
  public:
-  LineSource(std::istream& in, bool echo) : m_in(in), m_echo(echo) {}
+  LineSource(std::istream& in, bool script) : m_in(in), m_script(script) {}
 
   // The next line for the prompt shown last; again: the prompt to show once
   // more after a line that was refused (the prompt routines show their own).
@@ -107,6 +111,13 @@ class LineSource : public EditorInputSource {
       const Read read = ReadLine(line);
       if (read == Read::kEnd) return false;
       ++m_lineNo;
+      if (read == Read::kNotText && m_script) {
+        CString text;
+        text.Format(L"Line %d is not text (it holds a NUL byte); the script stops here.", m_lineNo);
+        EditorRecorder::Instance().Error(text);
+        m_stopped = true;
+        return false;
+      }
       if (read == Read::kNotText) {
         CString text;
         text.Format(L"Line %d is not text (it holds a NUL byte); it was ignored.", m_lineNo);
@@ -116,23 +127,30 @@ class LineSource : public EditorInputSource {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       size_t first = line.find_first_not_of(" \t");
       if (first != std::string::npos && line[first] == ';') continue;
-      if (m_echo) EditorRecorder::Instance().Show(CString::FromUtf8(line));
+      if (m_script) EditorRecorder::Instance().Show(CString::FromUtf8(line));
       return true;
     }
   }
   bool Next(const CString& prompt, EditorAnswer& answer) override {
     // Once a script has gone wrong, the prompts still waiting are cancelled:
     // later lines were not written for them.
-    if (m_echo && EditorRecorder::Instance().ErrorCount() > 0) {
+    if (m_script && EditorRecorder::Instance().ErrorCount() > 0) {
       answer = EditorAnswer::Cancel();
       return true;
     }
     std::string line;
-    if (!NextLine(line, prompt)) return false;
+    if (!NextLine(line, prompt)) {
+      // The line that stopped the script said why; the prompt is cancelled.
+      if (!m_stopped) return false;
+      answer = EditorAnswer::Cancel();
+      return true;
+    }
     answer = EditorAnswer::Text(CString::FromUtf8(line));
     return true;
   }
   int LineNo() const { return m_lineNo; }
+  // A script met a line that is not text.
+  bool Stopped() const { return m_stopped; }
 
  private:
   enum class Read { kLine, kNotText, kEnd };
@@ -140,11 +158,12 @@ class LineSource : public EditorInputSource {
   // line end beyond it is the end of the text.
   static const size_t kLongestRefusedLine = 1 << 16;
 
-  // One line without its line feed. A line holding a NUL byte is read to its
-  // end and given as kNotText, without its bytes.
+  // One line without its line feed. A line holding a NUL byte is given as
+  // kNotText, without its bytes; at the terminal it is read to its end, in a
+  // script nothing after it is read.
   Read ReadLine(std::string& line) {
     line.clear();
-    if (m_notText) return Read::kEnd;
+    if (m_notText || m_stopped) return Read::kEnd;
     std::streambuf* buf = m_in.rdbuf();
     bool any = false;
     bool nul = false;
@@ -152,6 +171,7 @@ class LineSource : public EditorInputSource {
     for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
       any = true;
       if (c == '\n') return nul ? Read::kNotText : Read::kLine;
+      if (c == '\0' && m_script) return Read::kNotText;
       if (c == '\0' && !nul) {
         nul = true;
         skipped = line.size();
@@ -176,8 +196,10 @@ class LineSource : public EditorInputSource {
 
   // A NUL byte and no line end went on past the longest line: the input has ended.
   bool m_notText = false;
+  // A script stopped at a line that is not text.
+  bool m_stopped = false;
   std::istream& m_in;
-  bool m_echo;
+  bool m_script;
   int m_lineNo = 0;
 };
 
@@ -263,6 +285,7 @@ int main(int argc, char** argv) {
     int result = CommandLine::RunLine(CString::FromUtf8(line));
     if (scripted && (result != RTNORM || rec.ErrorCount() > 0 || ui.Errors() > 0)) failed = true;
   }
+  if (input.Stopped()) failed = true;
   rec.Show(L"\n");
 
   if (failed) {

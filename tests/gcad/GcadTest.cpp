@@ -255,14 +255,54 @@ TEST(GcadTest, EndOfTerminalInputEndsTheSessionAsANormalEndDoes) {
   EXPECT_FALSE(std::ifstream(dir / "script.dxf").good());
 }
 
-// A line holding a NUL byte is refused as no text, with a message, and the
-// prompt takes the next line; input that goes on without a line end after a
-// NUL byte (a binary file) ends there. Either way the session is saved with
-// everything drawn before.
-TEST(GcadTest, InputWithNulBytesIsRefusedLineByLineAndTheSessionSaved) {
+// In a script, a line holding a NUL byte stops the run as a line that cannot
+// answer its prompt does: exit 1, the line named, nothing saved; at a
+// command, at a prompt or in a dialog alike.
+TEST(GcadTest, ANulLineStopsAScriptAsALineThatCannotAnswerDoes) {
   KelTempDir dir;
   KelTempDir::WriteBytes(dir / "zeros.scr", std::string(4096, '\0'));
   KelTempDir::WriteBytes(dir / "late.scr", std::string("TESTLINE\n0,0\n0,5\n_line\0\n", 24));
+  // The point meant follows on the next line; it must not answer in its place.
+  KelTempDir::WriteBytes(dir / "point.scr", std::string("_line\n0,0\n100,2\00000\n300,400\n\n", 28));
+  KelTempDir::WriteBytes(dir / "letters.scr", "_line\n0,0\nabc\n300,400\n\n");
+  KelTempDir::WriteBytes(dir / "dialog.scr", std::string("TESTLINE\n0,0\n0,5\nTESTDIALOG\nok\0\nTESTLINE\n", 41));
+  const struct {
+    const char* name;
+    std::string line;
+    std::string says;
+  } cases[] = {
+      {"a script of zeros", Bin("gcad") + " zeros.scr --save out.dxf",
+       "Line 1 is not text (it holds a NUL byte); the script stops here.\n"},
+      {"an endless script", "timeout 20 " + Bin("gcad") + " /dev/zero --save out.dxf",
+       "Line 1 is not text (it holds a NUL byte); the script stops here.\n"},
+      {"a NUL as a command", Bin("gcad") + " " + Plugin() + " late.scr --save out.dxf",
+       "Line 4 is not text (it holds a NUL byte); the script stops here.\n"},
+      {"a NUL at a prompt", Bin("gcad") + " point.scr --save out.dxf",
+       "Line 3 is not text (it holds a NUL byte); the script stops here.\n"},
+      {"letters at a prompt, for comparison", Bin("gcad") + " letters.scr --save out.dxf", "abc"},
+      {"a NUL in a dialog", Bin("gcad") + " " + Plugin() + " dialog.scr --save out.dxf",
+       "Line 5 is not text (it holds a NUL byte); the script stops here.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove((dir / "out.dxf").c_str());
+    GcadRun r = Shell(dir, c.line);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nothing was saved"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::ifstream(dir / "out.dxf").good()) << r.out;
+  }
+  // The line named is the one that stopped the script.
+  GcadRun r = Shell(dir, Bin("gcad") + " point.scr --save out.dxf");
+  EXPECT_NE(r.out.find("gcad: the script stopped at line 3; nothing was saved"), std::string::npos) << r.out;
+}
+
+// At the terminal a line holding a NUL byte is refused as no text, with a
+// message, and the prompt takes the next line; input that goes on without a
+// line end after a NUL byte ends there. The session is saved with everything
+// drawn.
+TEST(GcadTest, ANulLineAtTheTerminalIsRefusedAndTheSessionSaved) {
+  KelTempDir dir;
   // A NUL typed at the second point, then the point meant.
   KelTempDir::WriteBytes(dir / "typed.txt", std::string("TESTLINE\n0,0\n0,\0\n0,7\nTESTLINE\n1,1\n1,2\n", 37));
   KelTempDir::WriteBytes(dir / "command.txt", std::string("\0TESTLINE\nTESTLINE\n2,2\n2,3\n", 28));
@@ -272,17 +312,12 @@ TEST(GcadTest, InputWithNulBytesIsRefusedLineByLineAndTheSessionSaved) {
     std::string says;
     std::vector<double> ends;  // y of the second point of each line drawn
   } cases[] = {
-      {"a script of zeros", Bin("gcad") + " zeros.scr --save out.dxf", "Line 1 is not text (it holds a NUL byte)", {}},
-      {"a NUL on a later line", Bin("gcad") + " " + Plugin() + " late.scr --save out.dxf",
-       "Line 4 is not text (it holds a NUL byte); it was ignored.", {5}},
       {"a NUL typed at a prompt", Bin("gcad") + " " + Plugin() + " --save out.dxf < typed.txt",
        "Line 3 is not text (it holds a NUL byte); it was ignored.\nSecond point: ", {7, 2}},
       {"a NUL typed as a command", Bin("gcad") + " " + Plugin() + " --save out.dxf < command.txt",
        "Line 1 is not text (it holds a NUL byte); it was ignored.\nCommand: ", {3}},
-      {"an endless script", "timeout 20 " + Bin("gcad") + " /dev/zero --save out.dxf",
-       "The input from line 1 on is not text (a NUL byte and no line end); the rest was ignored.", {}},
       {"endless terminal input", "timeout 20 " + Bin("gcad") + " --save out.dxf < /dev/zero",
-       "The input from line 1 on is not text", {}},
+       "The input from line 1 on is not text (a NUL byte and no line end); the rest was ignored.", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
