@@ -272,6 +272,40 @@ TEST_F(LineEditTest, MergeFailures) {
   EXPECT_EQ(Lines(L"KABE").size(), 2u);
 }
 
+// The join reads every object its window crosses, however many: the cap of
+// a wall pick does not hold here, and a selection it would refuse must not
+// pass for an empty one.
+TEST_F(LineEditTest, MergeJoinsWhateverTheNumberOfObjectsCrossed) {
+  struct Case {
+    const char* name;
+    int others;  // lines on another layer across the whole window
+    int walls;   // walls cut in two, one above the other
+  } cases[] = {
+      {"200 crossed", 198, 1}, {"255 crossed", 253, 1},   {"256 crossed", 254, 1},
+      {"1000 crossed", 998, 1}, {"300 wall pieces", 0, 150},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < c.walls; ++k) {
+      AddLine(0, k * 10.0, 40, k * 10.0, L"KABE");
+      AddLine(60, k * 10.0, 100, k * 10.0, L"KABE");
+    }
+    for (int i = 0; i < c.others; ++i) {
+      const double x = 41.0 + 18.0 * i / c.others;
+      AddLine(x, -20, x, c.walls * 10.0 + 10, L"OTHER");
+    }
+    CKelARXIF f;
+    f.CKelARXObject::m_arrLayerNames.Add(L"KABE");
+    double c1[3] = {30, -10, 0}, c2[3] = {70, c.walls * 10.0, 0};
+    EXPECT_EQ(f.MergeCollinearLines(c1, c2), 1) << c.name;
+    std::vector<Seg> kabe = Lines(L"KABE");
+    EXPECT_EQ(kabe.size(), static_cast<size_t>(c.walls)) << c.name;
+    if (kabe.size() == static_cast<size_t>(c.walls))
+      for (int k = 0; k < c.walls; ++k) ExpectSeg(kabe[k], 0, k * 10.0, 100, k * 10.0, c.name);
+    EXPECT_EQ(Lines(L"OTHER").size(), static_cast<size_t>(c.others)) << c.name;
+    EraseAll();
+  }
+}
+
 TEST_F(LineEditTest, MergeWithoutDatabasePrintsAndReturns5100) {
   CKelARXIF f;
   f.CKelARXObject::m_arrLayerNames.Add(L"KABE");

@@ -201,12 +201,33 @@ TEST_F(SystemVariableTest, AnEditThatEndsEarlyWritesAllFourBack) {
 }
 
 TEST_F(SystemVariableTest, ADeleteWritesAllFourBack) {
+  AddLayer(L"WALL");
   AddLine(0, 0, 100, 0, nullptr);
   Rec().PushAnswers({EditorAnswer::Point(-10, -10), EditorAnswer::Point(200, 10)});
   EXPECT_EQ(CommandLine::RunLine(L"WDTLDEL"), RTNORM);
   Expect(kBefore);
   // Whatever lies wholly inside the window goes.
   EXPECT_TRUE(Live().empty());
+}
+
+// A wall that cannot be joined again keeps its detail: the erase is taken
+// back, the user is told why, and the variables are the user's again.
+TEST_F(SystemVariableTest, ADeleteWhoseJoinFailsErasesNothing) {
+  AddLayer(L"WALL");
+  AddLine(0, 0, 40, 0, L"WALL");
+  AddLine(60, 0, 100, 0, L"WALL");
+  AddLine(45, -5, 55, 5, nullptr);  // the detail
+  const size_t before = Live().size();
+  Rec().ForceCommandResult(L"_zoom", RTERROR);
+  Rec().PushAnswers({EditorAnswer::Point(30, -10), EditorAnswer::Point(70, 10)});
+  EXPECT_EQ(CommandLine::RunLine(L"WDTLDEL"), RTNORM);
+  Rec().ClearForcedResults();
+  Expect(kBefore);
+  EXPECT_EQ(Live().size(), before);
+  CString printed;
+  for (const EditorEvent& e : Rec().EventsOf(EditorEvent::kPrint)) printed += e.text;
+  EXPECT_NE(printed.Find(L"壁線を結合できなかったため、建具は削除されませんでした : Kelvra-VEX"), -1)
+      << printed.ToUtf8();
 }
 
 }  // namespace

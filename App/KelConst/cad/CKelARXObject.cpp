@@ -220,7 +220,10 @@ int CKelARXObject::MergeCollinearLines(const double ptCorner1[3], const double p
   if (gcedSSGet(L"c", ptCorner1, ptCorner2, nullptr, selection.Set()) == RTNORM) selection.Hold();
   if (bGroup) gcedCommand(RTSTR, L"_u", 0);
 
-  long n = selection.CappedLength();
+  // Every crossing object is read, however many: the records live in a
+  // vector, and a join that gave up at a count would leave the wall open.
+  const long n = selection.Length();
+  if (n < 0) return RTERROR;
   std::vector<MergeLine> lines;
   lines.reserve(static_cast<size_t>(n));
   for (long i = 0; i < n; ++i) {

@@ -43,8 +43,9 @@ class CKelARXObject : public CKelARX {
   // Trims or splits every model-space LINE from p1 to p2 at the break points; 5100.
   int BreakLine(const double p1[3], const double p2[3], const double ptA[3], const double ptB[3]);
   // Joins the collinear pieces of lines on the layers of m_arrLayerNames
-  // inside the crossing window: 1 when done, -5001 when the zoom failed or a
-  // piece could not be joined, 5100 without a working database.
+  // inside the crossing window, however many objects it crosses: 1 when
+  // done, -5001 when the zoom failed, the crossing objects could not be
+  // counted or a piece could not be joined, 5100 without a working database.
   int MergeCollinearLines(const double ptCorner1[3], const double ptCorner2[3]);
   // 0 within 1e-4, 1 above, -1 below, -2 exactly on the edge of the band.
   int CompareTol(double a, double b);

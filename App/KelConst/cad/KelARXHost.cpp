@@ -53,6 +53,13 @@ long KelSelectionHolder::CappedLength() const {
   return nLength;
 }
 
+long KelSelectionHolder::Length() const {
+  if (!m_bHeld) return 0;
+  LONG nLength = 0;
+  if (gcedSSLength(m_ss, &nLength) != RTNORM || nLength < 0) return -1;
+  return nLength;
+}
+
 void KelSelectionHolder::Free() {
   if (m_bHeld) gcedSSFree(m_ss);
   m_bHeld = false;

@@ -51,6 +51,9 @@ class KelSelectionHolder {
   bool IsHeld() const { return m_bHeld; }
   // Members of the set; 0 when they cannot be had or are more than 255.
   long CappedLength() const;
+  // Members of the set however many; 0 when no set is held, -1 when a held
+  // set cannot be counted.
+  long Length() const;
   void Free();
 
  private:

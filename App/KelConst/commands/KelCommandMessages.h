@@ -54,6 +54,7 @@
 #define KELCMD_PROMPT_CORNER1 L"\n 一点目を指示:"
 #define KELCMD_PRINT_NO_WALL_LAYER \
   L"\n 躯体作図対象レイヤーが設定されていないため、建具は削除されませんでした : Kelvra-VEX\n"
+#define KELCMD_PRINT_JOIN_FAILED L"\n 壁線を結合できなかったため、建具は削除されませんでした : Kelvra-VEX\n"
 
 // Ini files of the data folder.
 #define KELCMD_FILE_DATA L"DUZUZADER.DAT"

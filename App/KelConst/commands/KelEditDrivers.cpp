@@ -276,11 +276,17 @@ int DeleteDetails() {
   KelSplitList(strList, arxif.CKelARXObject::m_arrLayerNames);
 
   // Without a wall layer no wall line could be joined again: the openings
-  // would stay in the walls once the details are gone.
+  // would stay in the walls once the details are gone. A name counts only as
+  // the join compares it, exactly, with a layer of the drawing.
+  arxif.CKelARXLayer::m_arrLayerNames.RemoveAll();
+  arxif.CollectLayerNames();
   bool bAnyLayer = false;
   for (INT_PTR i = 0; i < arxif.CKelARXObject::m_arrLayerNames.GetSize() && !bAnyLayer; ++i) {
-    CString strName = arxif.CKelARXObject::m_arrLayerNames[i];
-    bAnyLayer = !strName.Trim().IsEmpty();
+    const CString& strName = arxif.CKelARXObject::m_arrLayerNames[i];
+    CString strTrimmed = strName;
+    if (strTrimmed.Trim().IsEmpty()) continue;
+    for (INT_PTR j = 0; j < arxif.CKelARXLayer::m_arrLayerNames.GetSize() && !bAnyLayer; ++j)
+      bAnyLayer = arxif.CKelARXLayer::m_arrLayerNames[j] == strName;
   }
   if (!bAnyLayer) {
     gcutPrintText(KELCMD_PRINT_NO_WALL_LAYER);
@@ -325,6 +331,7 @@ int DeleteDetails() {
   UndoEnd();
   // A join that was not made takes the erase back with it.
   if (nMerge != 1) UndoOne();
+  if (nErased == RTNORM && nMerge != 1) gcutPrintText(KELCMD_PRINT_JOIN_FAILED);
 
   saved.WriteBack();
   return 1;
