@@ -271,8 +271,8 @@ struct GcadRun {
 // Runs gcad with the plug-in over the script in the folder dir (whose
 // common/ and user/ folders serve as the special folders), opening the
 // drawing open and saving dir/out.dxf and dir/out.svg. A script given as
-// terminal input is read as typed lines, not as a script file. The drawing
-// is read back and, with auditPython, checked by ezdxf.
+// terminal input is piped in, as typed lines, not as a script file. The
+// drawing is read back and, with auditPython, checked by ezdxf.
 inline GcadRun RunGcad(const std::string& dir, const std::string& script, const std::string& open,
                        bool terminal = false, const char* auditPython = nullptr) {
   namespace fs = std::filesystem;
@@ -282,10 +282,10 @@ inline GcadRun RunGcad(const std::string& dir, const std::string& script, const 
   fs::remove(out);
   fs::create_directories(fs::path(dir) / "common");
   fs::create_directories(fs::path(dir) / "user");
-  std::string cmd = Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " +
+  std::string cmd = (terminal ? "cat " + path + " | " : std::string()) + Bin("gcad") + " --load " + Bin("KelConst.grx") + " --common-data " +
                     (fs::path(dir) / "common").string() + " --user-data " + (fs::path(dir) / "user").string() +
                     " --open " + open + " --save " + out + " --svg " + (fs::path(dir) / "out.svg").string() +
-                    (terminal ? " < " : " ") + path;
+                    (terminal ? std::string() : " " + path);
   r.out = Capture(cmd, r.code);
   if (r.code != 0) return r;
   r.drawing = ReadDrawing(out);
