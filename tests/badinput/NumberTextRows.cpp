@@ -86,7 +86,6 @@ std::vector<BadInputRow> RecordNumberRows() {
 }
 
 std::vector<BadInputRow> TypedNumberRows() {
-  const std::string edit = kEdit;
   return {
       // Refused at OK; nothing written, the sheet opens again.
       BadInputRow("WidthWithAMinusInsideTyped", kBadInputStartA11 + "set Ｗ 12-00\nok\ncancel\n")
@@ -105,10 +104,11 @@ std::vector<BadInputRow> TypedNumberRows() {
           .Checking(DatKeeps("T1", "5-")),
       BadInputRow("F14HeightWithAMinusInsideTyped", "DUZUZADER\nF14\nset Ｈ 12-00\nok\ncancel\n")
           .Says(kBadValueInEdit),
-      BadInputRow("WidthWithAMinusInsideInTheEditSheet", edit + "set Ｗ 9-00\nok\ncancel\n")
+      BadInputRow("WidthWithAMinusInsideInTheEditSheet", kEdit + "set Ｗ 9-00\nok\ncancel\n")
           .Says(kBadValueInEdit)
           .From(BadInputStart::kA11Detail),
-      BadInputRow("WidthWithLeadingZerosIsDrawn", kBadInputStartA11 + "set Ｗ 01200\n" + kBadInputBottomA11 + "cancel\n")
+      BadInputRow("WidthWithLeadingZerosIsDrawn",
+                  kBadInputStartA11 + "set Ｗ 01200\n" + kBadInputBottomA11 + "cancel\n")
           .Draws("A11")
           .Checking(DatKeeps("W", "01200")),
   };
