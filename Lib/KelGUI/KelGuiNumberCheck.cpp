@@ -1,7 +1,6 @@
 #include "KelGuiNumberCheck.h"
 
 #include "KelGuiMessages.h"
-#include "KelGuiPageValue.h"
 #include "KelValueBound.h"
 #include "wcrt.h"
 
@@ -13,16 +12,11 @@ int IsNonNegativeNumber(const CString& strValue) { return KelIsNumberText(strVal
 
 bool KelIsAcceptedValue(const CString& strValue) {
   // The engines take any text that begins with a minus for a marker and
-  // leave the dimension out; only the two markers mean that.
-  if (strValue.IsEmpty()) return true;
-  if (strValue.GetAt(0) == L'-') return KelIsMarker(strValue);
-  // A long run of digits reads as infinity.
-  return KelIsDrawableValue(_wtof(strValue));
+  // leave the dimension out; only the two markers mean that. Any other value
+  // is drawn as the engines read it, so it is checked as they read it.
+  return KelIsDimensionItem(strValue, strValue.GetLength());
 }
 
 bool KelIsRememberedValue(const CString& strValue) {
-  if (strValue.IsEmpty()) return true;
-  if (strValue.GetAt(0) == L'-') return false;
-  // A long run of digits reads as infinity.
-  return KelIsDrawableValue(_wtof(strValue));
+  return strValue.IsEmpty() || (strValue.GetAt(0) != L'-' && KelIsDimensionItem(strValue, strValue.GetLength()));
 }

@@ -2,8 +2,9 @@
 
 #include "KelGuiMessages.h"
 #include "KelGuiNumberCheck.h"
+#include "KelValueBound.h"
 
-bool KelIsMarker(const CString& strValue) { return strValue == L"-9" || strValue == L"-1"; }
+bool KelIsMarker(const CString& strValue) { return KelIsDimensionMarker(strValue, strValue.GetLength()); }
 
 void KelShowValue(CEdit& edit, const CString& strValue) {
   if (strValue == L"-9") {

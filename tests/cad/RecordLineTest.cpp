@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "CKelARXDialogue.h"
@@ -52,9 +53,6 @@ TEST(FittingRecordStrings, FormatsFiftyStringsInStoredOrder) {
 TEST(FittingRecordStrings, ReadsLinesBack) {
   CKelARXDialogue dlg;
   dlg.m_strPrmN = L"keep";
-  dlg.m_ptPreBase[0] = 7;
-  dlg.m_ptPreBase[1] = 8;
-  dlg.m_ptPreBase[2] = 9;
   dlg.m_ptPreIns[0] = 5;
   dlg.m_ptPreIns[1] = 6;
 
@@ -67,12 +65,10 @@ TEST(FittingRecordStrings, ReadsLinesBack) {
       L"UNKNOWN=1",
       L"DIALOGTYPE=C5",
       L"DIALOGTYPE=E27",  // a later line wins
-      L"PREBASE=1.5",     // only x; y kept; z becomes 0
       L"PREIND= 1.5 , 2.5 ,3.5",
       L"PREBREAKS=-3,-4",
-      L"PREBREAKE=,6",    // empty first part reads as 0
       L"PREINS=100,100",  // written, not read back
-      L"PREMOVE=12.5abc",
+      L"PREMOVE=12.5",
       L"PRESIDE=-1",
       L"PREOBJANG=3.14159265",
       L"PREOPST=7",
@@ -86,16 +82,11 @@ TEST(FittingRecordStrings, ReadsLinesBack) {
   EXPECT_EQ(dlg.m_strW1, L"");
   EXPECT_EQ(dlg.m_strFitting, L"建具");
   EXPECT_EQ(dlg.m_strDialogType, L"E27");
-  EXPECT_DOUBLE_EQ(dlg.m_ptPreBase[0], 1.5);
-  EXPECT_DOUBLE_EQ(dlg.m_ptPreBase[1], 8.0);
-  EXPECT_DOUBLE_EQ(dlg.m_ptPreBase[2], 0.0);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreInd[0], 1.5);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreInd[1], 2.5);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreInd[2], 0.0);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreBreakS[0], -3.0);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreBreakS[1], -4.0);
-  EXPECT_DOUBLE_EQ(dlg.m_ptPreBreakE[0], 0.0);
-  EXPECT_DOUBLE_EQ(dlg.m_ptPreBreakE[1], 6.0);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreIns[0], 5.0);
   EXPECT_DOUBLE_EQ(dlg.m_ptPreIns[1], 6.0);
   EXPECT_DOUBLE_EQ(dlg.m_dPreMove, 12.5);
@@ -205,6 +196,24 @@ TEST(FittingRecordCheck, APlacementThatDoesNotReadRightIsNoRecord) {
       {nullptr, nullptr, {L"PRESIDE=0"}, false},
       {L"PRESIDE", L"0", {L"PRESIDE=1"}, true},
       {nullptr, nullptr, {L"PREBASE=1e300,0"}, false},
+      // Read as one number, as an int up to its first other character: no side.
+      {L"PRESIDE", L"10e-1", {}, false},
+      {L"PRESIDE", L"-10e-1", {}, false},
+      {L"PRESIDE", L"0.99999999999999999999", {}, false},
+      {L"PRESIDE", L"-0.1e1", {}, false},
+      {L"PRESIDE", L"1.0", {}, false},
+      {L"PRESIDE", L"+1", {}, false},
+      {L"PRESIDE", L"1x", {}, false},
+      {L"PRESIDE", L"01", {}, true},
+      {L"PRESIDE", L" -1 ", {}, true},
+      {L"PREOPST", L"10e-1", {}, false},
+      {L"PREOPST", L"0.1e1", {}, false},
+      {L"PREOPST", L"99999999999", {}, false},
+      {L"PREOPST", L"-3", {}, true},
+      {L"PREMOVE", L"5e2", {}, true},
+      {L"PREMOVE", L"0x1f4", {}, false},
+      {L"PREBASE", L"0x3e8,0", {}, false},
+      {L"PREBASE", L"1e3,-.5", {}, true},
   };
   for (const Case& c : cases) {
     const CStringArray record = RecordWith(c.key, c.value, c.later);
@@ -240,6 +249,98 @@ TEST(FittingRecordCheck, OnlyTheCodesTheWriterGivesAreARecord) {
     }
     EXPECT_EQ(CKelARXDialogue::HasRecordItemCodes(pHead) != FALSE, c.sound) << c.name;
     if (pHead) odutRelRb(pHead);
+  }
+}
+
+// The check and the reader take a placement value through one reading: what
+// passes is what the detail is placed by, and a line that does not pass sets
+// nothing.
+TEST(FittingRecordCheck, WhatPassesIsWhatTheDetailIsPlacedBy) {
+  struct Case {
+    const wchar_t* key;
+    const wchar_t* value;
+    bool sound;
+    double placed;  // the member's value after the record is read, when sound
+  };
+  const Case cases[] = {
+      {L"PRESIDE", L"1", true, 1},          {L"PRESIDE", L"01", true, 1},
+      {L"PRESIDE", L"-1", true, -1},        {L"PRESIDE", L"10e-1", false, 0},
+      {L"PRESIDE", L"-10e-1", false, 0},    {L"PRESIDE", L"0.99999999999999999999", false, 0},
+      {L"PRESIDE", L"-0.1e1", false, 0},    {L"PREOPST", L"10e-1", false, 0},
+      {L"PREOPST", L"4", true, 4},          {L"PREMOVE", L"5e2", true, 500},
+      {L"PREMOVE", L"0x1f4", false, 0},     {L"PREMOVE", L"500abc", false, 0},
+      {L"PREBASE", L"1e3,0", true, 1000},   {L"PREBASE", L"1.5", false, 0},
+      {L"PREBASE", L",6", false, 0},        {L"PREBASE", L"0x3e8,0", false, 0},
+  };
+  auto member = [](const CKelARXDialogue& d, const CString& key) -> double {
+    if (key == L"PRESIDE") return d.m_nPreSide;
+    if (key == L"PREOPST") return d.m_nPreOpSt;
+    if (key == L"PREMOVE") return d.m_dPreMove;
+    return d.m_ptPreBase[0];
+  };
+  for (const Case& c : cases) {
+    const std::string what = CString(c.key).ToUtf8() + "=" + CString(c.value).ToUtf8();
+    const CStringArray record = RecordWith(c.key, c.value, {});
+    EXPECT_EQ(CKelARXDialogue::IsSoundPlacement(record) != FALSE, c.sound) << what;
+
+    CKelARXDialogue read;
+    read.m_nPreSide = 7;
+    read.m_nPreOpSt = 7;
+    read.m_dPreMove = 7;
+    read.m_ptPreBase[0] = 7;
+    const CString line = CString(c.key) + L"=" + c.value;
+    EXPECT_EQ(read.ApplyRecordLine(line) != FALSE, c.sound) << what;
+    EXPECT_EQ(member(read, c.key), c.sound ? c.placed : 7.0) << what;
+  }
+}
+
+// A dimension of a record is empty or a whole number as written, as the
+// sheets and the engines read it; the sheet then refuses one it may not take.
+TEST(FittingRecordCheck, DimensionsAreWholeNumbersAsWritten) {
+  struct Case {
+    std::vector<const wchar_t*> lines;  // after a sound A11 record
+    bool sound;
+  };
+  const std::wstring nines = L"W0=" + std::wstring(400, L'9');
+  const Case cases[] = {
+      {{}, true},
+      {{L"W0=12-00"}, false},
+      {{L"W0=1690.5"}, false},
+      {{L"W0=1.69e3"}, false},
+      {{L"W0= 1690"}, false},
+      {{L"W0=+1690"}, false},
+      {{L"W0=-"}, false},
+      {{L"W0=--5"}, false},
+      {{L"PRMN2=7-0"}, false},
+      {{L"27T2=x"}, false},
+      {{L"PRMT5=5-"}, false},
+      {{L"W0=01690"}, true},
+      {{L"W0=-5"}, true},
+      {{L"W0="}, true},
+      {{L"PRML6=-1"}, true},
+      // Read whole; the sheet refuses it as beyond the bound.
+      {{nines.c_str()}, true},
+      // The last line of a key counts.
+      {{L"W0=12-00", L"W0=1690"}, true},
+      {{L"W0=1690", L"W0=12-00"}, false},
+      // The width given on screen is neither checked nor drawn from.
+      {{L"SCREEN=1", L"W0=12-00"}, true},
+      {{L"SCREEN=0", L"W0=12-00"}, false},
+      {{L"SCREEN=1", L"H0=12-00"}, false},
+      {{L"DIALOGTYPE=F14", L"SCREEN=1", L"H0=abc"}, true},
+      {{L"DIALOGTYPE=g3", L"SCREEN=1", L"W0=abc"}, false},
+      {{L"DIALOGTYPE=c7", L"SCREEN=1", L"W0=abc"}, true},
+  };
+  for (const Case& c : cases) {
+    CStringArray record;
+    for (const wchar_t* line : {L"DIALOGTYPE=A11", L"SCREEN=0", L"W0=1690", L"H0=100", L"PRMN=70", L"PRMT5=-9"})
+      record.Add(line);
+    std::string what;
+    for (const wchar_t* line : c.lines) {
+      record.Add(line);
+      what += CString(line).ToUtf8() + " ";
+    }
+    EXPECT_EQ(CKelARXDialogue::HasSoundDimensions(record) != FALSE, c.sound) << what;
   }
 }
 

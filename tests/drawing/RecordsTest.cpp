@@ -93,15 +93,15 @@ TEST(ParameterListTest, SkipsNegativeTextsTrimsAndPacks) {
   ctrl.m_strH = L"-1";
   ctrl.m_strL = L"-9";
   ctrl.m_strD = L" -3 ";
-  ctrl.m_strN = L"abc";
-  ctrl.m_strT1 = L"7.5";
+  ctrl.m_strN = L"070";
+  ctrl.m_strT1 = L"7";
   ctrl.m_strT5 = L"   ";
   EXPECT_EQ(ctrl.BuildParameterList(), 4);
   EXPECT_EQ(ctrl.m_strW, CString(L"120"));
   std::vector<CString> list(ctrl.m_arrParamList.GetData(), ctrl.m_arrParamList.GetData() + 4);
-  EXPECT_EQ(list, Strings({L"W=120.000000", L"N=0.000000", L"t1=7.500000", L"t5=0.000000"}));
+  EXPECT_EQ(list, Strings({L"W=120.000000", L"N=70.000000", L"t1=7.000000", L"t5=0.000000"}));
   EXPECT_EQ(ctrl.m_params[2].m_strName, CString(L"t1"));
-  EXPECT_EQ(ctrl.m_params[2].m_dValue, 7.5);
+  EXPECT_EQ(ctrl.m_params[2].m_dValue, 7.0);
   EXPECT_TRUE(ctrl.m_params[4].m_strName.IsEmpty());
 
   // A second detail that leaves a value out does not see the first one's.
@@ -112,6 +112,30 @@ TEST(ParameterListTest, SkipsNegativeTextsTrimsAndPacks) {
   EXPECT_EQ(ctrl.m_arrParamList.GetSize(), 1);
   EXPECT_TRUE(ctrl.m_params[1].m_strName.IsEmpty());
   EXPECT_EQ(ctrl.m_params[1].m_dValue, 0.0);
+}
+
+// A dimension is drawn from as the sheet checked it, a whole number as
+// written; any other text enters the table as no number, and no detail is
+// drawn from the table.
+TEST(ParameterListTest, ATextThatIsNoWholeNumberIsNotDrawnFrom) {
+  const struct {
+    const wchar_t* text;
+    bool drawn;
+  } cases[] = {
+      {L"12", true},     {L"0012", true},  {L" 12 ", true}, {L"12-00", false}, {L"9-", false},
+      {L"7.5", false},   {L"1e3", false},  {L"+12", false}, {L"abc", false},   {L"0x10", false},
+      {L"1 2", false},
+  };
+  for (const auto& c : cases) {
+    KelDrawCtrl ctrl;
+    ctrl.m_strW = L"1690";
+    ctrl.m_strN = c.text;
+    EXPECT_EQ(ctrl.BuildParameterList(), 2);
+    EXPECT_EQ(KelParamsWithinBound(ctrl.m_params, KEL_ACE_PARAMS), c.drawn) << CString(c.text).ToUtf8();
+    if (c.drawn) {
+      EXPECT_EQ(ctrl.m_params[1].m_dValue, 12.0) << CString(c.text).ToUtf8();
+    }
+  }
 }
 
 class FileNameTest : public CadFixture {};

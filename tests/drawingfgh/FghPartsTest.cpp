@@ -13,7 +13,7 @@ TEST(FghParameterTable, SkipsEmptyAndMinusTextsAndTrimsTheRest) {
   d.m_strD = L"-1";
   d.m_strD1 = L"   ";
   d.m_strL1 = L"-9";
-  d.m_strT6 = L"12.5";
+  d.m_strT6 = L"12";
   d.m_strN2 = L"7";
   EXPECT_EQ(d.BuildParameterTable(), 4);
   EXPECT_EQ(d.m_params[0].m_strName, CString(L"H"));
@@ -21,10 +21,26 @@ TEST(FghParameterTable, SkipsEmptyAndMinusTextsAndTrimsTheRest) {
   EXPECT_EQ(d.m_params[3].m_strName, CString(L"N2"));
   EXPECT_EQ(d.ParamValue(L"H"), 800);
   EXPECT_EQ(d.ParamValue(L"D1"), 0);
-  EXPECT_EQ(d.ParamValue(L"t6"), 12.5);
+  EXPECT_EQ(d.ParamValue(L"t6"), 12);
   EXPECT_EQ(d.ParamValue(L"T6"), 0);  // names match case-sensitively
   EXPECT_EQ(d.ParamValue(L"D"), 0);
   EXPECT_EQ(d.m_strH, CString(L"800"));
+}
+
+// Only a whole number as written, as the sheet checked it, is drawn from.
+TEST(FghParameterTable, ATextThatIsNoWholeNumberIsNotDrawnFrom) {
+  for (const wchar_t* text : {L"12-00", L"12.5", L"1e3", L"+12", L"abc"}) {
+    CKelCSDrawTypeF d;
+    d.m_strH = L"800";
+    d.m_strT6 = text;
+    EXPECT_EQ(d.BuildParameterTable(), 2);
+    EXPECT_FALSE(KelParamsWithinBound(d.m_params, d.m_nParams)) << CString(text).ToUtf8();
+  }
+  CKelCSDrawTypeF d;
+  d.m_strT6 = L"012";
+  d.BuildParameterTable();
+  EXPECT_EQ(d.ParamValue(L"t6"), 12);
+  EXPECT_TRUE(KelParamsWithinBound(d.m_params, d.m_nParams));
 }
 
 TEST(FghTemplateName, SideDigitFromSortOrderAndMirror) {

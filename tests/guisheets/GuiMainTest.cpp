@@ -172,6 +172,16 @@ TEST_F(GuiSheetTest, BadValueAfterOkWritesNothingAndKeepsTheMembers) {
       {L"F14", L"T6", L"5000000000", GUIRET_BAD_VALUE},
       {L"G3", L"H", nines, GUIRET_OK},
       {L"H2", L"N1", L"-2", GUIRET_BAD_VALUE},
+      // A minus inside a number passes the character check; the value is
+      // then no whole number as written ("12-00" would be drawn as 12).
+      {L"A11", L"W", L"12-00", GUIRET_BAD_VALUE},
+      {L"A11", L"D", L"7-0", GUIRET_BAD_VALUE},
+      {L"A11", L"T1", L"5-", GUIRET_BAD_VALUE},
+      {L"E27", L"H", L"1-1", GUIRET_BAD_VALUE},
+      {L"F14", L"H", L"12-00", GUIRET_BAD_VALUE},
+      {L"G3", L"T1", L"5-5", GUIRET_BAD_VALUE},
+      {L"A11", L"W", L"01690", GUIRET_OK},
+      {L"C7", L"W", L"12-00", GUIRET_OK},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -200,8 +210,24 @@ TEST_F(GuiSheetTest, AcceptedValuesAreMarkersOrDrawableSizes) {
       {L"1690", true},       {L"", true},           {L"0", true},         {L"1000000000", true},
       {L"1000000001", false}, {CString(L'9', 400), false}, {L"-9", true},  {L"-1", true},
       {L"-5", false},        {L"--5", false},        {L"-0", false},       {L"-", false},
+      {L"12-00", false},     {L"9-00", false},       {L"5-", false},       {L"1-9", false},
+      {L"-9-9", false},      {L"-1-", false},        {L"01690", true},     {L"1e3", false},
+      {L"12.5", false},      {L"+12", false},        {L" 12", false},      {L"12 ", false},
   };
   for (const auto& c : cases) EXPECT_EQ(KelIsAcceptedValue(c.value), c.accepted) << c.value.Left(20).ToUtf8();
+}
+
+// What the detail pages remember while the user types is what OK would take,
+// markers left out.
+TEST_F(GuiSheetTest, RememberedValuesAreWholeNumbersAsWritten) {
+  const struct {
+    CString value;
+    bool remembered;
+  } cases[] = {
+      {L"70", true},     {L"", true},      {L"0", true},       {L"-9", false},  {L"-1", false},
+      {L"7-0", false},   {L"12-00", false}, {L"7.5", false},   {L"1000000001", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KelIsRememberedValue(c.value), c.remembered) << c.value.ToUtf8();
 }
 
 // L1 + L2 may not exceed N for E5 and E10; the file is written and the

@@ -305,7 +305,8 @@ int CKelARXDialogue::ReadFittingRecord(gds_const_namep entity) {
     bAnyRecordLine = IsRecordLine(xdata.m_arrStrings[i]) != FALSE;
   if (!bAnyRecordLine) return RECORD_ERR_NO_DATA;
   // A damaged record is no record: redrawn from it the detail would move.
-  if (bDamaged || !IsSoundPlacement(xdata.m_arrStrings)) return RECORD_ERR_NO_DATA;
+  if (bDamaged || !IsSoundPlacement(xdata.m_arrStrings) || !HasSoundDimensions(xdata.m_arrStrings))
+    return RECORD_ERR_NO_DATA;
 
   for (INT_PTR i = 0; i < xdata.m_arrStrings.GetSize(); ++i) ApplyRecordLine(xdata.m_arrStrings[i]);
   return 1;

@@ -42,7 +42,9 @@ class CKelARXDialogue : public CKelARX {
 
   // The fifty record strings in their stored order.
   void FormatRecordStrings(CStringArray& arrOut) const;
-  // Sets the member of one KEY=VALUE line; FALSE when its key is no record key.
+  // Sets the member of one KEY=VALUE line; FALSE when its key is no record
+  // key, or when it is a placement value that does not read as
+  // IsSoundPlacement reads it (the member is then left as it was).
   BOOL ApplyRecordLine(const CString& strLine);
   // TRUE when the line is KEY=VALUE with a record key.
   static BOOL IsRecordLine(const CString& strLine);
@@ -50,10 +52,16 @@ class CKelARXDialogue : public CKelARX {
   // application item 1001 first, then strings 1000 only (an empty list too).
   static BOOL HasRecordItemCodes(const resbuf* pList);
   // TRUE when every placement value the reader takes is there and reads
-  // right: points as two numbers, reals as a number, all finite and at most
-  // 1e9 in magnitude, PREOPST a whole number and PRESIDE exactly 1 or -1.
+  // right, each text whole: points as two numbers, reals as a number, all
+  // finite and at most 1e9 in magnitude, PREOPST an int as written and
+  // PRESIDE "1" or "-1". The values are read as ApplyRecordLine reads them.
   // The last line of a key counts.
   static BOOL IsSoundPlacement(const CStringArray& arrStrings);
+  // TRUE when every dimension value (W0 to PRMN2) is empty or a whole number
+  // as written ("12", "-9"; not "12-00" or "1e3"), read as the sheets and
+  // the engines read it; the value given on screen (W0, or H0 for types F, G
+  // and H) only while SCREEN is "0". The last line of a key counts.
+  static BOOL HasSoundDimensions(const CStringArray& arrStrings);
 
   CString m_strDialogType;
   CString m_strFinish;

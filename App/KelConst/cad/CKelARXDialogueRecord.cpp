@@ -3,15 +3,15 @@
 #include "CKelARXDialogue.h"
 
 #include <charconv>
-#include <cmath>
+#include <cwchar>
 #include <string>
 
 #include "KelValueBound.h"
-#include "wcrt.h"
 
 namespace {
 
-enum RecordKind { kText, kPoint, kReal, kInt, kPointWriteOnly };
+// kDimension: a text member the sheets check and the engines draw from.
+enum RecordKind { kText, kDimension, kPoint, kReal, kInt, kPointWriteOnly };
 
 struct RecordKey {
   const wchar_t* key;
@@ -24,6 +24,8 @@ struct RecordKey {
 
 #define KEL_TEXT(k, m) \
   { k, kText, &CKelARXDialogue::m, nullptr, nullptr, nullptr }
+#define KEL_DIM(k, m) \
+  { k, kDimension, &CKelARXDialogue::m, nullptr, nullptr, nullptr }
 #define KEL_POINT(k, m) \
   { k, kPoint, nullptr, &CKelARXDialogue::m, nullptr, nullptr }
 #define KEL_REAL(k, m) \
@@ -39,37 +41,37 @@ const RecordKey kRecordKeys[KEL_RECORD_STRING_COUNT] = {
     KEL_TEXT(L"DIFFER", m_strDiffer),
     KEL_TEXT(L"MIRROR", m_strMirror),
     KEL_TEXT(L"SCREEN", m_strScreen),
-    KEL_TEXT(L"W0", m_strW0),
-    KEL_TEXT(L"W1", m_strW1),
-    KEL_TEXT(L"W2", m_strW2),
-    KEL_TEXT(L"H0", m_strH0),
-    KEL_TEXT(L"H1", m_strH1),
-    KEL_TEXT(L"H2", m_strH2),
-    KEL_TEXT(L"L0", m_strL0),
-    KEL_TEXT(L"L1", m_strL1),
-    KEL_TEXT(L"L2", m_strL2),
-    KEL_TEXT(L"27N", m_str27N),
-    KEL_TEXT(L"27G", m_str27G),
-    KEL_TEXT(L"27T1", m_str27T1),
-    KEL_TEXT(L"27T2", m_str27T2),
-    KEL_TEXT(L"PRMN", m_strPrmN),
-    KEL_TEXT(L"PRMD", m_strPrmD),
-    KEL_TEXT(L"PRMG", m_strPrmG),
-    KEL_TEXT(L"PRMC", m_strPrmC),
-    KEL_TEXT(L"PRMT1", m_strPrmT1),
-    KEL_TEXT(L"PRMT2", m_strPrmT2),
-    KEL_TEXT(L"PRMT3", m_strPrmT3),
-    KEL_TEXT(L"PRMT4", m_strPrmT4),
-    KEL_TEXT(L"PRMT5", m_strPrmT5),
-    KEL_TEXT(L"D1", m_strD1),
-    KEL_TEXT(L"D2", m_strD2),
-    KEL_TEXT(L"PRML3", m_strPrmL3),
-    KEL_TEXT(L"PRML4", m_strPrmL4),
-    KEL_TEXT(L"PRML5", m_strPrmL5),
-    KEL_TEXT(L"PRML6", m_strPrmL6),
-    KEL_TEXT(L"PRMT6", m_strPrmT6),
-    KEL_TEXT(L"PRMN1", m_strPrmN1),
-    KEL_TEXT(L"PRMN2", m_strPrmN2),
+    KEL_DIM(L"W0", m_strW0),
+    KEL_DIM(L"W1", m_strW1),
+    KEL_DIM(L"W2", m_strW2),
+    KEL_DIM(L"H0", m_strH0),
+    KEL_DIM(L"H1", m_strH1),
+    KEL_DIM(L"H2", m_strH2),
+    KEL_DIM(L"L0", m_strL0),
+    KEL_DIM(L"L1", m_strL1),
+    KEL_DIM(L"L2", m_strL2),
+    KEL_DIM(L"27N", m_str27N),
+    KEL_DIM(L"27G", m_str27G),
+    KEL_DIM(L"27T1", m_str27T1),
+    KEL_DIM(L"27T2", m_str27T2),
+    KEL_DIM(L"PRMN", m_strPrmN),
+    KEL_DIM(L"PRMD", m_strPrmD),
+    KEL_DIM(L"PRMG", m_strPrmG),
+    KEL_DIM(L"PRMC", m_strPrmC),
+    KEL_DIM(L"PRMT1", m_strPrmT1),
+    KEL_DIM(L"PRMT2", m_strPrmT2),
+    KEL_DIM(L"PRMT3", m_strPrmT3),
+    KEL_DIM(L"PRMT4", m_strPrmT4),
+    KEL_DIM(L"PRMT5", m_strPrmT5),
+    KEL_DIM(L"D1", m_strD1),
+    KEL_DIM(L"D2", m_strD2),
+    KEL_DIM(L"PRML3", m_strPrmL3),
+    KEL_DIM(L"PRML4", m_strPrmL4),
+    KEL_DIM(L"PRML5", m_strPrmL5),
+    KEL_DIM(L"PRML6", m_strPrmL6),
+    KEL_DIM(L"PRMT6", m_strPrmT6),
+    KEL_DIM(L"PRMN1", m_strPrmN1),
+    KEL_DIM(L"PRMN2", m_strPrmN2),
     KEL_TEXT(L"FITTING", m_strFitting),
     KEL_TEXT(L"FRAME1", m_strFrame1),
     KEL_TEXT(L"FRAME2", m_strFrame2),
@@ -87,24 +89,10 @@ const RecordKey kRecordKeys[KEL_RECORD_STRING_COUNT] = {
 };
 
 #undef KEL_TEXT
+#undef KEL_DIM
 #undef KEL_POINT
 #undef KEL_REAL
 #undef KEL_INT
-
-// "x,y": each part sets its coordinate; a missing part leaves it; z becomes 0.
-void ParsePlanPoint(const CString& strValue, double pt[3]) {
-  int nStart = 0;
-  for (int i = 0; i < 2; ++i) {
-    if (nStart > strValue.GetLength()) break;
-    int nComma = strValue.Find(L',', nStart);
-    CString strPart = nComma < 0 ? strValue.Mid(nStart) : strValue.Mid(nStart, nComma - nStart);
-    strPart.Trim(L' ');
-    pt[i] = _wtof(strPart);
-    if (nComma < 0) break;
-    nStart = nComma + 1;
-  }
-  pt[2] = 0.0;
-}
 
 // The text (blanks at both ends dropped) as one number and nothing else.
 bool ReadNumber(CString strText, double& dOut) {
@@ -118,21 +106,70 @@ bool ReadNumber(CString strText, double& dOut) {
 // A placement value beyond the bound would move the detail away.
 bool ReadBounded(const CString& strText, double& dOut) { return ReadNumber(strText, dOut) && KelIsDrawableValue(dOut); }
 
-bool ReadWhole(const CString& strText, int& nOut) {
-  double d = 0.0;
-  if (!ReadNumber(strText, d) || d != std::floor(d) || std::fabs(d) > 2147483647.0) return false;
-  nOut = static_cast<int>(d);
-  return true;
+// An int as written: an optional minus and digits, nothing else ("10e-1",
+// "1.0" and "+1" are none).
+bool ReadWhole(CString strText, int& nOut) {
+  strText.Trim(L' ');
+  const std::string text = strText.ToUtf8();
+  const char* pEnd = text.data() + text.size();
+  auto r = std::from_chars(text.data(), pEnd, nOut);
+  return !text.empty() && r.ec == std::errc() && r.ptr == pEnd;
 }
 
-// "x,y" with both parts bounded numbers; parts after the second are ignored
-// as the reader ignores them.
+// "x,y" with both parts bounded numbers; parts after the second are ignored.
 bool ReadPlanPoint(const CString& strValue, double pt[2]) {
   const int nComma = strValue.Find(L',');
   if (nComma < 0) return false;
   int nEnd = strValue.Find(L',', nComma + 1);
   if (nEnd < 0) nEnd = strValue.GetLength();
   return ReadBounded(strValue.Left(nComma), pt[0]) && ReadBounded(strValue.Mid(nComma + 1, nEnd - nComma - 1), pt[1]);
+}
+
+struct PlacementValue {
+  double pt[2] = {0.0, 0.0};
+  double d = 0.0;
+  int n = 0;
+};
+
+// The one reading of a placement value, for the check of a record and for
+// its member alike: what passes the check is what the detail is placed by.
+// The side is 1 or -1 as written.
+bool ReadPlacementValue(const RecordKey& key, const CString& strValue, PlacementValue& out) {
+  switch (key.kind) {
+    case kPoint:
+      return ReadPlanPoint(strValue, out.pt);
+    case kReal:
+      return ReadBounded(strValue, out.d);
+    case kInt:
+      if (!ReadWhole(strValue, out.n)) return false;
+      return key.number != &CKelARXDialogue::m_nPreSide || out.n == 1 || out.n == -1;
+    default:
+      return false;
+  }
+}
+
+// The value of the last line of each key (the one the reader keeps);
+// bSeen tells which keys have a line.
+void LastRecordValues(const CStringArray& arrStrings, CString strValues[], bool bSeen[]) {
+  for (INT_PTR i = 0; i < arrStrings.GetSize(); ++i) {
+    const CString& strLine = arrStrings[i];
+    const int nEq = strLine.Find(L'=');
+    if (nEq < 0) continue;
+    const CString strKey = strLine.Left(nEq);
+    for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
+      if (strKey != kRecordKeys[k].key) continue;
+      bSeen[k] = true;
+      strValues[k] = strLine.Mid(nEq + 1);
+      break;
+    }
+  }
+}
+
+int RecordKeyIndex(const wchar_t* pszKey) {
+  for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
+    if (wcscmp(kRecordKeys[k].key, pszKey) == 0) return k;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -146,43 +183,35 @@ BOOL CKelARXDialogue::HasRecordItemCodes(const resbuf* pList) {
 }
 
 BOOL CKelARXDialogue::IsSoundPlacement(const CStringArray& arrStrings) {
-  // The last line of a key counts, as when the lines are applied.
   bool bSeen[KEL_RECORD_STRING_COUNT] = {};
   CString strValues[KEL_RECORD_STRING_COUNT];
-  for (INT_PTR i = 0; i < arrStrings.GetSize(); ++i) {
-    const CString& strLine = arrStrings[i];
-    const int nEq = strLine.Find(L'=');
-    if (nEq < 0) continue;
-    const CString strKey = strLine.Left(nEq);
-    for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
-      if (strKey != kRecordKeys[k].key) continue;
-      bSeen[k] = true;
-      strValues[k] = strLine.Mid(nEq + 1);
-      break;
-    }
-  }
+  LastRecordValues(arrStrings, strValues, bSeen);
 
   for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
     const RecordKey& key = kRecordKeys[k];
-    if (key.kind == kText || key.kind == kPointWriteOnly) continue;
-    if (!bSeen[k]) return FALSE;
-    double pt[2] = {0.0, 0.0};
-    double d = 0.0;
-    int n = 0;
-    switch (key.kind) {
-      case kPoint:
-        if (!ReadPlanPoint(strValues[k], pt)) return FALSE;
-        break;
-      case kReal:
-        if (!ReadBounded(strValues[k], d)) return FALSE;
-        break;
-      case kInt:
-        if (!ReadWhole(strValues[k], n)) return FALSE;
-        if (key.number == &CKelARXDialogue::m_nPreSide && n != 1 && n != -1) return FALSE;
-        break;
-      default:
-        break;
-    }
+    if (key.kind != kPoint && key.kind != kReal && key.kind != kInt) continue;
+    PlacementValue value;
+    if (!bSeen[k] || !ReadPlacementValue(key, strValues[k], value)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CKelARXDialogue::HasSoundDimensions(const CStringArray& arrStrings) {
+  bool bSeen[KEL_RECORD_STRING_COUNT] = {};
+  CString strValues[KEL_RECORD_STRING_COUNT];
+  LastRecordValues(arrStrings, strValues, bSeen);
+
+  // The value given on screen (W for A, C and E, H for the others) is taken
+  // by the sheet unchecked, and not drawn from, unless SCREEN is "0".
+  const CString& strType = strValues[RecordKeyIndex(L"DIALOGTYPE")];
+  const bool bAce = !strType.IsEmpty() && wcschr(L"ACEace", strType.GetAt(0)) != nullptr;
+  const int nScreenValue = RecordKeyIndex(bAce ? L"W0" : L"H0");
+  const bool bScreenChecked = strValues[RecordKeyIndex(L"SCREEN")] == L"0";
+
+  for (int k = 0; k < KEL_RECORD_STRING_COUNT; ++k) {
+    if (kRecordKeys[k].kind != kDimension || (k == nScreenValue && !bScreenChecked)) continue;
+    double dValue = 0.0;
+    if (!strValues[k].IsEmpty() && !KelReadWholeNumber(strValues[k], strValues[k].GetLength(), dValue)) return FALSE;
   }
   return TRUE;
 }
@@ -192,6 +221,7 @@ void CKelARXDialogue::FormatRecordStrings(CStringArray& arrOut) const {
     CString str;
     switch (k.kind) {
       case kText:
+      case kDimension:
         str.Format(L"%s=%s", k.key, this->*k.text);
         break;
       case kPoint:
@@ -227,21 +257,26 @@ BOOL CKelARXDialogue::ApplyRecordLine(const CString& strLine) {
 
   for (const RecordKey& k : kRecordKeys) {
     if (strKey != k.key) continue;
+    PlacementValue value;
     switch (k.kind) {
       case kText:
+      case kDimension:
         this->*k.text = strValue;
-        break;
-      case kPoint:
-        ParsePlanPoint(strValue, this->*k.point);
-        break;
-      case kReal:
-        this->*k.real = _wtof(strValue);
-        break;
-      case kInt:
-        this->*k.number = _wtoi(strValue);
-        break;
+        return TRUE;
       case kPointWriteOnly:
+        return TRUE;
+      default:
         break;
+    }
+    if (!ReadPlacementValue(k, strValue, value)) return FALSE;
+    if (k.kind == kPoint) {
+      (this->*k.point)[0] = value.pt[0];
+      (this->*k.point)[1] = value.pt[1];
+      (this->*k.point)[2] = 0.0;
+    } else if (k.kind == kReal) {
+      this->*k.real = value.d;
+    } else {
+      this->*k.number = value.n;
     }
     return TRUE;
   }

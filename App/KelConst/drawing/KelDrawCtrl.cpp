@@ -7,7 +7,6 @@
 #include "KelFigure.h"
 #include "KelTemplateLoad.h"
 #include "gchost.h"
-#include "wcrt.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ int KelDrawCtrl::BuildParameterList() {
     text.Trim();
     if (!text.IsEmpty() && text[0] == L'-') continue;
 
-    const double value = text.IsEmpty() ? 0.0 : _wtof(text);
+    const double value = KelDimensionValue(text);
     m_params[n].m_strName = t.pszName;
     m_params[n].m_dValue = value;
     CString item;

@@ -1,6 +1,7 @@
 #include "KelDrawRecords.h"
 
 #include <cmath>
+#include <limits>
 
 #include "KelAngle.h"
 #include "KelFigure.h"
@@ -32,6 +33,13 @@ void KelFillRadianConstants() {
   g_dRad180 = a.Get(ANGLE_RADIANS);
   a.Set(270.0, ANGLE_DEGREES);
   g_dRad270 = a.Get(ANGLE_RADIANS);
+}
+
+double KelDimensionValue(const CString& strText) {
+  if (strText.IsEmpty()) return 0.0;
+  double dValue = 0.0;
+  if (!KelReadWholeNumber(strText, strText.GetLength(), dValue)) return std::numeric_limits<double>::quiet_NaN();
+  return dValue;
 }
 
 bool KelParamsWithinBound(const ParameterEntry* table, int count) {

@@ -47,6 +47,13 @@ extern int g_bWallsAscending;
 // Fills the five radian constants through KelAngle.
 void KelFillRadianConstants();
 
+// The value a detail is drawn from for a dimension's trimmed text that is no
+// marker: what KelReadWholeNumber (KelValueBound.h), the reading the sheets
+// check it with, gives; a blank text is 0. Any other text gives no number,
+// which KelParamsWithinBound refuses: nothing is drawn from a text that
+// would read other than it was checked.
+double KelDimensionValue(const CString& strText);
+
 // Every named entry of a parameter table is a finite value, and so is their
 // reach, within the drawing bound (KelValueBound.h); a detail is not drawn
 // from any other.

@@ -12,7 +12,6 @@
 #include "KelGeometry.h"
 #include "KelValueBound.h"
 #include "gced.h"
-#include "wcrt.h"
 
 IMPLEMENT_DYNAMIC(CKelCSDrawCtrl, CKelCSCommon)
 
@@ -105,7 +104,7 @@ int CKelCSDrawCtrl::BuildParameterTable() {
     t.pText->Trim();
     // A leading minus marks a value the dialog hid or disabled.
     if (t.pText->GetAt(0) == L'-') continue;
-    AppendParameter(t.pszName, _wtof(*t.pText));
+    AppendParameter(t.pszName, KelDimensionValue(*t.pText));
   }
   return m_nParams;
 }
