@@ -318,6 +318,7 @@ struct Generated {
   bool wallThickness = false;
   std::string lo, hi;   // where the fitting begins and ends along the opening
   std::string partner;  // the template it mirrors, or empty
+  bool fromStart = false;  // its fitting lines start at the opening's start, the origin's being the drawing code's
 };
 
 std::vector<Generated> ReadManifest() {
@@ -327,9 +328,10 @@ std::vector<Generated> ReadManifest() {
   while (std::getline(in, line)) {
     std::istringstream words(line);
     Generated g;
-    std::string wt;
-    if (!(words >> g.name >> g.type >> wt >> g.lo >> g.hi >> g.partner)) continue;
+    std::string wt, anchor;
+    if (!(words >> g.name >> g.type >> wt >> g.lo >> g.hi >> g.partner >> anchor)) continue;
     g.wallThickness = wt == "WT";
+    g.fromStart = anchor == "start";
     if (g.partner == "-") g.partner.clear();
     out.push_back(g);
   }
@@ -379,7 +381,7 @@ void CheckGenerated(const Generated& g, KelManager* m, const Values& v) {
       grow(t);
       if (l->GetAttribute()->GetLayer() == L"1")
         for (const KelCoordinate* p : {&s, &t})
-          if (std::fabs(p->GetX()) < 1e-6 && std::fabs(p->GetY()) < 1e-6) carrier = true;
+          if ((g.fromStart || std::fabs(p->GetX()) < 1e-6) && std::fabs(p->GetY()) < 1e-6) carrier = true;
     } else {
       KelFigureArc* a = static_cast<KelFigureArc*>(f);
       EXPECT_GT(a->GetRadius(), 1.0);
@@ -390,7 +392,7 @@ void CheckGenerated(const Generated& g, KelManager* m, const Values& v) {
       }
     }
   }
-  EXPECT_TRUE(carrier) << "no fitting-layer line ends at the origin";
+  EXPECT_TRUE(carrier) << "no fitting-layer line ends at " << (g.fromStart ? "the opening's start" : "the origin");
   // The fitting fills the opening from where it begins, and no more.
   const double begins = Evaluate(g.lo, v), ends = Evaluate(g.hi, v);
   EXPECT_NEAR(lo, SideZero(g) ? -ends : begins, 1e-6);

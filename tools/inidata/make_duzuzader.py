@@ -119,9 +119,15 @@ def fgh(letter, n):
         if n >= 9:
             v.update(N1="-9", L5="-9", T1="-9", D2="-1")
         if n in (9, 10):
-            # The three-sided frames: W1 is the head beyond the opening, which
-            # stands t1 off the wall's end.
-            v.update(W1="40", T1="5")
+            # The three-sided frames: W2 is the head beyond the opening, as
+            # far as the frame's face line along the wall runs; the head
+            # stands t1 off the wall's end. W1 would leave a gap between
+            # them.
+            v.update(W1="-9", W2="40", T1="5")
+        if n == 9:
+            # The frame through the wall: its face line runs along the fit
+            # base point, which stands t2 outside the wall.
+            v["T2"] = "5"
         if n == 13:
             # The wooden frame stands t5 off the wall at both ends.
             v["T5"] = "5"

@@ -15,7 +15,9 @@ origin lies, which way x and y run, lines that a dimension drives start at
 the end that stays). It also writes MANIFEST: one line per template with its
 name, its type, "WT" when the drawing code adds the wall thickness, where
 the fitting begins and ends along the opening as expressions of the type's
-values, and the template it mirrors ("-" for none); the model tests read it.
+values, the template it mirrors ("-" for none) and where its first fitting
+line starts ("origin", or "start" for the start of the opening where the
+drawing code draws the lines at the origin); the model tests read it.
 
 usage: families.py DUZUZADER.DAT HANDMADE_DIR DESCRIPTION_DIR [BUILDER PRM_DIR]
 """
@@ -191,8 +193,18 @@ def window(s, units, top):
 def sliding(s, x0, x1, w, yt, count):
     """count sashes, each a count-th of the unit and 20 over its neighbours,
     on staggered tracks; the first hangs from the left post, the last from
-    the right, the others from hangers along their track."""
-    tracks = {1: (-30,), 2: (-30, -70), 3: (-30, -50, -70), 4: (-30, -50, -70, -30)}[count]
+    the right, the others from hangers along their track. Four sashes run
+    on two tracks, as a four-sash sliding window does."""
+    if count == 4:
+        # The end sashes on the first track from their posts; the middle two
+        # on the last track, each hung from the post on its side, meet in
+        # the middle.
+        for (x, dx) in ((x0, 1), (x1, -1)):
+            s.run(x, -30, dx, 0, w / 4 + 20)
+            hx, _ = s.run(x, -70, dx, 0, w / 4 - 20, "DEFPOINTS")
+            s.run(hx, -70, dx, 0, w / 4 + 20)
+        return
+    tracks = {1: (-30,), 2: (-30, -70), 3: (-30, -50, -70)}[count]
     for j in range(count):
         y = tracks[j]
         if j == 0:
@@ -319,13 +331,13 @@ def ac_template(name, typ, values, count):
 
 
 # ------------------------------------------------------------------- E ----
-# Doors: a jamb either side of an opening W wide, both reaching the depth
-# into the wall; the leaves stand open at right angles out of the wall with
+# Doors: a jamb either side of an opening W wide (E10: a frame W wide over
+# its jambs), both reaching the depth into the wall; the leaves stand open at right angles out of the wall with
 # their swings, and a dashed stop line runs across the opening. As the
 # hand-made doors: each jamb has a flange over the finish's edge on the face
 # the origin lies outside of; jambs through the wall have one on the other
 # face too, and jambs that stop inside the wall without a frame piece
-# (numbers 6 and up) a foot 25 long to the wall's end.
+# (numbers 6 and up) a foot to the wall's end, 25 long (E10: L1).
 
 E_SHAPES = {1: "single", 2: "pair", 3: "single", 4: "pair", 5: "frame", 6: "single", 7: "pair", 8: "single",
             9: "pair", 10: "frame"}
@@ -334,16 +346,19 @@ E_SHAPES = {1: "single", 2: "pair", 3: "single", 4: "pair", 5: "frame", 6: "sing
 def e_template(name, typ, values):
     number = int(typ[1:])
     shape = E_SHAPES[number]
-    # E5 sets its jambs L2 wide, the others 15; E3 to E5 run through the
-    # whole wall, t2 beyond each face.
-    jamb = V("L2") if number == 5 else Lin.of(15)
+    # E5 and E10 set their jambs L2 wide, the others 15; E3 to E5 run
+    # through the whole wall, t2 beyond each face. The drawing code opens
+    # the wall for E10 around W alone, so its jambs stand inside W; the
+    # others have W between their jambs.
+    jamb = V("L2") if number in (5, 10) else Lin.of(15)
+    clear = V("W") - jamb * 2 if number == 10 else V("W")
     through = typ in WT_TYPES
     depth = V("WT") + V("t2") * 2 if through else V("H")
     s = Shape("Type %s: a %s between two jambs, generated from the shape of its\n"
               "family with the values of its type." %
               (typ, {"single": "door leaf", "pair": "door of a main and a side leaf",
                      "frame": "frame without a leaf"}[shape]), values)
-    j, d, w = s.n(jamb), s.n(depth), s.n(V("W"))
+    j, d, w = s.n(jamb), s.n(depth), s.n(clear)
     kj = s.drive(jamb) if jamb.names() else None
     kd = s.drive(depth)
     # Left jamb; its top is the fitting line at the origin.
@@ -352,7 +367,7 @@ def e_template(name, typ, values):
     s.line(j, 0, j, -d, key=kd, at=0.4)
     s.line(0, -d, j, -d, key=kj)
     # The opening: a construction line carries the right jamb along with W.
-    kw = s.drive(V("W"))
+    kw = s.drive(clear)
     s.line(j, 0, j + w, 0, "DEFPOINTS", key=kw)
     s.line(j + w, 0, 2 * j + w, 0, key=kj)
     s.line(j + w, 0, j + w, -d, key=kd, at=0.4)
@@ -365,8 +380,13 @@ def e_template(name, typ, values):
             s.line(x + out, y, x + out, y + step)
             s.line(x + out, y + step, x, y + step)
     if not through and number >= 6:
-        s.line(0, -d, -25, -d)
-        s.line(2 * j + w, -d, 2 * j + w + 25, -d)
+        # E10's wall end stands L1 off its frame, the others' 25.
+        if number == 10:
+            s.run(0, -d, -1, 0, V("L1"))
+            s.run(2 * j + w, -d, 1, 0, V("L1"))
+        else:
+            s.line(0, -d, -25, -d)
+            s.line(2 * j + w, -d, 2 * j + w + 25, -d)
     if shape != "frame":
         s.line(j, -d / 2, j + w, -d / 2, "1", "HIDDEN", key=kw, at=0.25)
     if shape == "single":
@@ -375,28 +395,29 @@ def e_template(name, typ, values):
         leaf(s, j + w, 0, V("W") - V("W1"), "R")
         leaf(s, j, 0, V("W1"), "L")
     # The flanges reach beyond the jambs; the mirror turns about the jambs.
-    return s.finish(), "-%d" % FLANGE, (V("W") + jamb * 2 + FLANGE).text(), j * 2 + w
+    return s.finish(), "-%d" % FLANGE, (clear + jamb * 2 + FLANGE).text(), j * 2 + w
 
 
 # ------------------------------------------------------------- F G H ------
 # Sections: x runs into the wall from the origin, y along the opening; the
 # side digit 0 is the mirror image towards -y.
 
-def section(s, depth, pieces, cross=None):
-    """Near and far faces split into pieces along y, cross lines D deep at
-    the piece ends (all, or those listed in cross); the piece ends' y."""
+def section(s, depth, pieces, cross=None, x0=0.0):
+    """Near and far faces split into pieces along y, x0 and x0 + D into the
+    wall, cross lines D deep at the piece ends (all, or those listed in
+    cross); the piece ends' y."""
     ys = [0.0]
     for p in pieces:
         ys.append(ys[-1] + s.n(p))
     d = s.n(depth)
     keys = [s.drive(p) if Lin.of(p).names() else None for p in pieces]
-    for x in (0, d):
+    for x in (x0, x0 + d):
         for i in range(len(pieces)):
             s.line(x, ys[i], x, ys[i + 1], key=keys[i])
     kd = s.drive(depth)
     for i, y in enumerate(ys):
         if cross is None or i in cross:
-            s.line(0, y, d, y, key=kd, at=0.8)
+            s.line(x0, y, x0 + d, y, key=kd, at=0.8)
     return ys
 
 
@@ -459,10 +480,18 @@ def fgh_template(name, typ, values, count):
         along = V("H") + 25 + sill
     elif number >= 9:
         # A frame on three sides: the opening H from the origin and the head
-        # W1 beyond it, the lengths the drawing code cuts the wall for.
+        # W2 beyond it, as far as the drawing code draws the frame's face
+        # line along the wall and cuts the wall. That code closes the wall
+        # across the opening's start itself. For H9 it also draws a face
+        # line along the origin, t2 outside the wall, so this frame stands
+        # in the wall from t2 on.
+        x0 = 0.0
+        if typ in WT_TYPES:
+            x0, _ = s.run(0, 0, 1, 0, V("t2"), "DEFPOINTS", at=0.5)
+            s.t.anchor = "start"
         depth = V("WT") if typ in WT_TYPES else V("D")
-        section(s, depth, [V("H"), V("W1")])
-        along = V("H") + V("W1")
+        section(s, depth, [V("H"), V("W2")], cross=(1, 2), x0=x0)
+        along = V("H") + V("W2")
     else:
         depth = V("WT") if typ in WT_TYPES else V("D")
         section(s, depth, [20, V("H"), 40])
@@ -549,7 +578,7 @@ def generate(dat, handmade):
                 t = (t.mirrored_x(t.comment + "\nMirrored left to right.", width) if typ[0] in "ACE"
                      else t.mirrored_y(t.comment + "\nMirrored to the other side."))
             t.check(name)
-            out[name] = (t, "%s %s %s %s %s %s" % (name, typ, wt, lo, hi, partner))
+            out[name] = (t, "%s %s %s %s %s %s %s" % (name, typ, wt, lo, hi, partner, t.anchor))
     return out
 
 

@@ -15,7 +15,9 @@ Conventions the model and the drawing engines rely on:
 - A line grows the way it is stored, so every line that a dimension drives
   starts at the end that stays; lines that touch end to end move together.
 - Each control point lies inside exactly one line (checked here).
-- Layer key 1 is the fitting layer; a fitting line starts at the origin.
+- Layer key 1 is the fitting layer; a fitting line starts at the origin
+  (where the drawing code draws the lines at the origin itself, at the
+  start of the opening).
 
 Run from the repository root: python3 tools/templatebuilder/templates/make_templates.py
 """
@@ -36,6 +38,10 @@ class Template:
         self.arcs = []  # (cx, cy, r, start, end, layer)
         self.dims = {}  # key -> [text, points]
         self.defaults = {}
+        # Where a fitting line starts: "origin", or "start" for a section
+        # whose lines at the origin the drawing code draws itself, which
+        # then has one at the start of the opening (y = 0).
+        self.anchor = "origin"
 
     def dim(self, key, text):
         # The evaluator splits a text at its last group of parentheses before
@@ -61,6 +67,7 @@ class Template:
         t.arcs = [(fx(cx), fy(cy), r, *arc_angles(s, e), la) for (cx, cy, r, s, e, la) in self.arcs]
         t.dims = {k: [text, [(fx(x), fy(y)) for (x, y) in pts]] for k, (text, pts) in self.dims.items()}
         t.defaults = dict(self.defaults)
+        t.anchor = self.anchor
         return t
 
     def mirrored_x(self, comment, width):
@@ -83,7 +90,10 @@ class Template:
                 inside = [s for s in segs if strictly_inside(px, py, s)]
                 assert len(inside) == 1, "%s: point %s %s of %s lies inside %d lines" % (
                     name, fmt(px), fmt(py), key, len(inside))
-        assert any(l[4] == "1" and ((l[0], l[1]) == (0, 0) or (l[2], l[3]) == (0, 0)) for l in self.lines), name
+        if self.anchor == "origin":
+            assert any(l[4] == "1" and ((l[0], l[1]) == (0, 0) or (l[2], l[3]) == (0, 0)) for l in self.lines), name
+        else:
+            assert any(l[4] == "1" and 0 in (l[1], l[3]) for l in self.lines), name
 
     def text(self):
         out = ["# " + c for c in self.comment.strip().split("\n")]
