@@ -1,7 +1,8 @@
+#!/usr/bin/python3
 """The work of bench_dxf_io done by ezdxf on the same file: reads and writes
 the 100,000-line drawing that the benchmark leaves in /tmp, and prints the
 time of each and the peak resident memory. Run bench_dxf_io first.
-Usage: python3 dxf_io_ezdxf.py [/tmp/kel_bench_100000.dxf]"""
+Usage: bench/dxf_io_ezdxf.py [/tmp/kel_bench_100000.dxf]"""
 import resource
 import sys
 import time

@@ -1,10 +1,11 @@
+#!/usr/bin/python3
 """Opening and saving a drawing of n lines written by ezdxf, whole process:
 `gcad --open IN --save OUT` against ezdxf's readfile and saveas of the same
 file, run in pairs. Prints the median time, the peak resident memory and the
 ratio for each size.
 The peak memory of a child starts at this program's own size, so ezdxf is
 only loaded in children.
-Usage: python3 open_save_vs_ezdxf.py GCAD [RUNS] [N...]   (default 5 runs; 10000 30000 100000 300000)"""
+Usage: bench/open_save_vs_ezdxf.py GCAD [RUNS] [N...]   (default 5 runs; 10000 30000 100000 300000)"""
 import os
 import statistics
 import subprocess

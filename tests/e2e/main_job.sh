@@ -2,7 +2,8 @@
 # The README's main job, checked on the drawings it saves: the details of
 # types A, C, E, F, G and H with their groups and records, the edited width, the
 # deleted detail's wall joined back; every drawing passes ezdxf's audit and
-# holds no line of zero length; the README's picture is the plan drawn.
+# holds no line of zero length and, like the example plan, declares the
+# millimetres it is drawn in; the README's picture is the plan drawn.
 set -euo pipefail
 root=$1 build=$2 out=$3
 # The output folder is emptied first: only ever one inside the build tree.
@@ -10,12 +11,12 @@ case "$out" in "$build"/*) ;; *) echo "main_job.sh: $out is not inside $build" >
 rm -rf "$out" && mkdir -p "$out"
 KEL_BUILD_DIR=$build bash "$root/examples/main-job.sh" "$out" > "$out/job.txt"
 for f in walls walls-edited walls-deleted; do grep -q '<svg' "$out/$f.svg"; done
-/usr/bin/python3 - "$out" <<'PY'
+/usr/bin/python3 - "$out" "$root" <<'PY'
 import sys
 
 import ezdxf
 
-out = sys.argv[1]
+out, root = sys.argv[1], sys.argv[2]
 
 
 def details(doc):
@@ -45,6 +46,10 @@ edited = details(docs["walls-edited"])
 assert sorted(edited.values()) == [("A11", "1200"), ("A11", "1690"), ("A11", "900"), ("C11", "3400"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], edited
 deleted = details(docs["walls-deleted"])
 assert sorted(deleted.values()) == [("A11", "1200"), ("A11", "1200"), ("A11", "1690"), ("E4", "800"), ("F14", "3000"), ("G3", "1170"), ("H1", "2000")], deleted
+# The walls are 200 thick and 14000 long: millimetres ($INSUNITS 4), as the
+# header says, or another CAD program scales the plan a thousandfold.
+for f, doc in [("examples/walls", ezdxf.readfile(f"{root}/examples/walls.dxf"))] + list(docs.items()):
+    assert doc.header.get("$INSUNITS") == 4, (f, "$INSUNITS", doc.header.get("$INSUNITS"))
 # No detail writes a line of zero length.
 for f, doc in docs.items():
     zero = [e.dxf.handle for e in doc.modelspace().query("LINE") if e.dxf.start.isclose(e.dxf.end, abs_tol=1e-9)]

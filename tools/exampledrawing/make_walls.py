@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Writes examples/walls.dxf: straight wall runs drawn as parallel lines on
-layer WALL (the wall layer that the example data lists under LIST_DST), each
-long enough for several details side by side.
+"""Writes examples/walls.dxf: straight wall runs in millimetres (the unit
+the header declares), drawn as parallel lines on layer WALL (the wall layer
+that the example data lists under LIST_DST), each long enough for several
+details side by side.
 
 Runs, each 14000 long (coordinates of the lines' start points; "across" is
 the spacing of the lines from the first, towards the other side of the wall):
@@ -45,6 +46,9 @@ def run(msp, start, angle_deg, across, reversed_lines=()):
 
 def main(path):
     doc = ezdxf.new("R2000")
+    # The walls are drawn in millimetres; ezdxf declares metres by default, and
+    # a CAD program that believes the header scales the plan a thousandfold.
+    doc.units = ezdxf.units.MM
     doc.layers.add("WALL", color=7)
     # The layers the example data proposes for the fitting and the frames.
     doc.layers.add("KEL_FITTING", color=1)
