@@ -70,6 +70,16 @@ struct BadInputRun {
   std::string dat;        // DUZUZADER.DAT after the run
 };
 
+// The A11 detail was erased whole and the bottom wall joined again.
+inline void DetailGoneWallJoined(const BadInputRun& r) {
+  const kelrun::Drawing& d = r.run.drawing;
+  EXPECT_TRUE(d.Details().empty()) << r.run.out;
+  EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.run.out;
+  EXPECT_TRUE(kelrun::HasLine(d, "WALL", -75, -75, 6075, -75)) << r.run.out;
+  EXPECT_TRUE(kelrun::HasLine(d, "WALL", 75, 75, 5925, 75)) << r.run.out;
+  EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
+}
+
 // Answers that open the A11 sheet, and answers to the open sheet that draw
 // the detail on the bottom wall from x 1500; the sheet then opens again.
 extern const std::string kBadInputStartA11;

@@ -32,12 +32,8 @@ std::string CrossingLines(int count) {
 // across the window left as they were drawn.
 std::function<void(const BadInputRun&)> JoinedAmong(int count) {
   return [count](const BadInputRun& r) {
+    DetailGoneWallJoined(r);
     const Drawing& d = r.run.drawing;
-    EXPECT_TRUE(d.Details().empty()) << r.run.out;
-    EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.run.out;
-    EXPECT_TRUE(kelrun::HasLine(d, "WALL", -75, -75, 6075, -75)) << r.run.out;
-    EXPECT_TRUE(kelrun::HasLine(d, "WALL", 75, 75, 5925, 75)) << r.run.out;
-    EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
     EXPECT_EQ(d.OnLayer("0").size(), r.start.OnLayer("0").size() + count);
     for (int i = 0; i < count; ++i) {
       const int x = CrossingX(i, count);

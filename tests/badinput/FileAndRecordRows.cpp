@@ -61,16 +61,6 @@ std::string LongLayerList() {
   return list + "WALL";
 }
 
-// The detail was erased whole and the bottom wall joined again.
-void DetailGoneWallJoined(const BadInputRun& r) {
-  const Drawing& d = r.run.drawing;
-  EXPECT_TRUE(d.Details().empty()) << r.run.out;
-  EXPECT_TRUE(d.OnLayer("KEL_FITTING").empty()) << r.run.out;
-  EXPECT_TRUE(kelrun::HasLine(d, "WALL", -75, -75, 6075, -75)) << r.run.out;
-  EXPECT_TRUE(kelrun::HasLine(d, "WALL", 75, 75, 5925, 75)) << r.run.out;
-  EXPECT_EQ(d.OnLayer("WALL").size(), 8u);
-}
-
 // Everything of the detail's group went with one pick, and nothing else.
 void DetailErasedWhole(const BadInputRun& r) {
   ASSERT_EQ(r.start.Details().size(), 1u);
