@@ -94,27 +94,20 @@ const RecordKey kRecordKeys[KEL_RECORD_STRING_COUNT] = {
 #undef KEL_REAL
 #undef KEL_INT
 
-// The text (blanks at both ends dropped) as one number and nothing else.
-bool ReadNumber(CString strText, double& dOut) {
+// The text (blanks at both ends dropped) as one number and nothing else; an
+// int reads only as written, an optional minus and digits ("10e-1", "1.0"
+// and "+1" are none).
+template <typename T>
+bool ReadExact(CString strText, T& out) {
   strText.Trim(L' ');
   const std::string text = strText.ToUtf8();
   const char* pEnd = text.data() + text.size();
-  auto r = std::from_chars(text.data(), pEnd, dOut);
+  auto r = std::from_chars(text.data(), pEnd, out);
   return !text.empty() && r.ec == std::errc() && r.ptr == pEnd;
 }
 
 // A placement value beyond the bound would move the detail away.
-bool ReadBounded(const CString& strText, double& dOut) { return ReadNumber(strText, dOut) && KelIsDrawableValue(dOut); }
-
-// An int as written: an optional minus and digits, nothing else ("10e-1",
-// "1.0" and "+1" are none).
-bool ReadWhole(CString strText, int& nOut) {
-  strText.Trim(L' ');
-  const std::string text = strText.ToUtf8();
-  const char* pEnd = text.data() + text.size();
-  auto r = std::from_chars(text.data(), pEnd, nOut);
-  return !text.empty() && r.ec == std::errc() && r.ptr == pEnd;
-}
+bool ReadBounded(const CString& strText, double& dOut) { return ReadExact(strText, dOut) && KelIsDrawableValue(dOut); }
 
 // "x,y" with both parts bounded numbers; parts after the second are ignored.
 bool ReadPlanPoint(const CString& strValue, double pt[2]) {
@@ -141,7 +134,7 @@ bool ReadPlacementValue(const RecordKey& key, const CString& strValue, Placement
     case kReal:
       return ReadBounded(strValue, out.d);
     case kInt:
-      if (!ReadWhole(strValue, out.n)) return false;
+      if (!ReadExact(strValue, out.n)) return false;
       return key.number != &CKelARXDialogue::m_nPreSide || out.n == 1 || out.n == -1;
     default:
       return false;
